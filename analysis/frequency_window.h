@@ -1,0 +1,24 @@
+// The chart's frequency window, chosen from F1 and F2, and the mapping of frequencies to chart
+// columns.
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace analysis {
+
+struct FrequencyWindow {
+    double FreqMin = 0; // at column ChartOriginX; never negative
+    double FreqMax = 0; // at column ChartOriginX + ChartWidth
+    double TickStep = 0; // (FreqMax - FreqMin) / 100, the "Teilung"
+    double TickPixels = 5.0;
+    std::string FreqMaxText; // FormatFixed(FreqMax, 3, 1), the caption of X10
+};
+
+FrequencyWindow ComputeFrequencyWindow(double f1, double f2);
+
+// ChartOriginX + RoundHalfEven((p - FreqMin) * TickPixels / TickStep), or no column where that is
+// undefined (TickStep not positive, quotient not finite) or lies outside the 16-bit range.
+std::optional<int> FrequencyToX(const FrequencyWindow& window, double p);
+
+} // namespace analysis

@@ -1,0 +1,26 @@
+// Number formatting and parsing as the program shows and reads numbers. Pure functions: no locale
+// or global setting reaches them.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace analysis {
+
+// Fixed-point text of value with exactly `decimals` digits after the point, right-aligned by
+// blanks in `width` characters and never cut. The value is first taken to 18 significant digits,
+// then rounded at the last decimal by the next digit alone (halves away from zero). "-" stands
+// before every negative value, also one that rounds to zero. From 10^36 on the text is in
+// exponent form; values that are not finite give "Inf", "-Inf" or "NaN".
+std::string FormatFixed(double value, int width, int decimals);
+
+// The number in text: leading blanks, optional sign, digits with an optional point, an optional
+// exponent (decimal, or "$" and hex digits) within +-4998. Anything else, and a well-formed number
+// beyond the double range, gives 0.
+double ParseNumber(std::string_view text);
+
+// The nearest integer, ties to the even neighbour. x must lie within the 32-bit range.
+std::int32_t RoundHalfEven(double x);
+
+} // namespace analysis

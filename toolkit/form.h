@@ -1,0 +1,69 @@
+// The main window class of the toolkit: builds a fixed-size window and its controls from a stored
+// layout, binds event handlers to controls by name, and offers the window-wide operations (message
+// box, immediate repaint, close). The Qt types stay behind this header.
+#pragma once
+
+#include "controls.h"
+#include "layout.h"
+#include "surface.h"
+
+#include <functional>
+#include <memory>
+#include <span>
+#include <string_view>
+
+namespace toolkit {
+
+// The program's event loop and the one desktop application object.
+class Application {
+public:
+    Application(int& argc, char** argv);
+    ~Application();
+    Application(const Application&) = delete;
+    Application& operator=(const Application&) = delete;
+
+    // Processes user events until the main window is closed; returns the exit code.
+    int Run();
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
+class Form : public ControlDirectory, public Dialogs {
+public:
+    using EventHandler = std::function<void(Control& sender)>;
+    // The typed character, which the handler may replace or cancel by setting it to 0.
+    using KeyHandler = std::function<void(Control& sender, char32_t& key)>;
+
+    // Creates the window, still hidden, and its controls in stored order. Each control's Qt
+    // object name is its stored name.
+    Form(const WindowSpec& window, std::span<const ControlSpec> controls, const IconSpec& icon);
+    ~Form() override;
+    Form(const Form&) = delete;
+    Form& operator=(const Form&) = delete;
+
+    Control& ControlNamed(std::string_view name) override;
+    Label& LabelNamed(std::string_view name) override;
+    Surface& SurfaceNamed(std::string_view name) override;
+    Edit& EditNamed(std::string_view name);
+
+    // Click: buttons, the drawing surface, memos. Change: edits and memos. KeyPress: edits.
+    void OnClick(std::string_view name, EventHandler handler);
+    void OnChange(std::string_view name, EventHandler handler);
+    void OnKeyPress(std::string_view name, KeyHandler handler);
+
+    void ShowMessage(std::string_view text) override;
+    // Carries out every pending repaint of the window at once.
+    void RepaintAll();
+    // Shows the window centred on the screen with the stored active control focused.
+    void Show();
+    // Closes the window; the program ends once the running handler returns.
+    void Close();
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
+} // namespace toolkit

@@ -1,0 +1,24 @@
+#include "toolkit/form.h"
+
+#include <QApplication>
+
+namespace toolkit {
+
+struct Application::Impl {
+    Impl(int& argc, char** argv)
+        : app(argc, argv)
+    {
+    }
+    QApplication app;
+};
+
+Application::Application(int& argc, char** argv)
+    : impl_(std::make_unique<Impl>(argc, argv))
+{
+}
+
+Application::~Application() = default;
+
+int Application::Run() { return impl_->app.exec(); }
+
+} // namespace toolkit
