@@ -40,6 +40,7 @@ struct ControlSpec {
     bool readOnly = false; // memos only
     int tabOrder = -1; // within the parent; -1: no tab stop
     std::span<const MemoLine> lines; // memos only
+    std::string_view accessibleName; // what a screen reader reads; empty: the caption or text
 };
 
 // The window icon as a small indexed picture: one character a pixel, looked up in a palette.
