@@ -1,0 +1,36 @@
+# Builds the Debian package and checks that it installs every file under /usr and declares what
+# the program needs at run time besides the libraries it links.
+include(${CMAKE_CURRENT_LIST_DIR}/installed_files.cmake)
+
+file(REMOVE_RECURSE ${PACKAGE_DIR})
+execute_process(COMMAND ${CPACK} -G DEB -B ${PACKAGE_DIR}
+                WORKING_DIRECTORY ${BUILD_DIR} RESULT_VARIABLE result OUTPUT_QUIET)
+if(NOT result EQUAL 0)
+  message(FATAL_ERROR "cpack -G DEB failed: ${result}")
+endif()
+file(GLOB packages ${PACKAGE_DIR}/quirnax_*.deb)
+list(LENGTH packages count)
+if(NOT count EQUAL 1)
+  message(FATAL_ERROR "expected one quirnax_*.deb, found: ${packages}")
+endif()
+
+execute_process(COMMAND ${DPKG_DEB} --field ${packages} Depends OUTPUT_VARIABLE depends)
+execute_process(COMMAND ${DPKG_DEB} --contents ${packages} OUTPUT_VARIABLE contents)
+
+set(failures)
+foreach(needed libqt6widgets6 libqt6gui6 libqt6core6 qt6-qpa-plugins fonts-liberation libc6)
+  if(NOT depends MATCHES "(^|[ ,])${needed}([ ,(]|$)")
+    list(APPEND failures "Depends lacks ${needed}: ${depends}")
+  endif()
+endforeach()
+foreach(path IN LISTS quirnax_installed_files)
+  string(REPLACE "." "\\." pattern "./usr/${path}")
+  if(NOT contents MATCHES " ${pattern}\n")
+    list(APPEND failures "package lacks /usr/${path}")
+  endif()
+endforeach()
+
+if(failures)
+  list(JOIN failures "\n  " report)
+  message(FATAL_ERROR "Debian package is incomplete:\n  ${report}")
+endif()

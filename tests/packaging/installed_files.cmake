@@ -1,0 +1,10 @@
+# What an installation of the program holds, relative to its prefix; the icon sizes go with their
+# file names.
+set(quirnax_icon_sizes 32 48 64 128)
+set(quirnax_installed_files
+    bin/quirnax
+    share/applications/quirnax.desktop
+    share/metainfo/io.github.quirnax.Quirnax.metainfo.xml)
+foreach(size IN LISTS quirnax_icon_sizes)
+  list(APPEND quirnax_installed_files share/icons/hicolor/${size}x${size}/apps/quirnax.png)
+endforeach()
