@@ -1,4 +1,4 @@
-#include "tquirb.h"
+#include "app/tquirb.h"
 #include "toolkit/form.h"
 
 int main(int argc, char** argv)

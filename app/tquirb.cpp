@@ -1,1 +1,110 @@
-#include "tquirb.h"
+#include "app/tquirb.h"
+
+#include "analysis/numbers.h"
+#include "app/key_filter.h"
+#include "app/layout.h"
+
+Tquirb::Tquirb()
+    : Form(app::MainWindow(), app::MainWindowControls(), app::MainWindowIcon())
+    , Infohelp(ControlNamed("Infohelp"))
+    , HilfeEin(ControlNamed("HilfeEin"))
+    , HilfeAus(ControlNamed("HilfeAus"))
+    , mdrucken(ControlNamed("mdrucken"))
+    , Buttondruck(ControlNamed("Buttondruck"))
+    , Bdruckweg(ControlNamed("Bdruckweg"))
+    , FE1(EditNamed("FE1"))
+    , FE2(EditNamed("FE2"))
+    , Spektrum(ControlNamed("Spektrum"))
+    , runControls_(analysis::BindRunControls(*this, *this))
+{
+    BindEvents();
+    FormCreate();
+}
+
+void Tquirb::FormCreate()
+{
+    Infohelp.SetVisible(false);
+    HilfeEin.SetVisible(true);
+    HilfeAus.SetVisible(false);
+    FE1Text = "10.00";
+    FE2Text = "12.00";
+    Bdruckweg.SetVisible(false);
+    mdrucken.SetVisible(false);
+    // Each runs the field's change handler before it returns, which sets F1 and F2.
+    FE1.SetText(FE1Text);
+    FE2.SetText(FE2Text);
+    analysis::HideResultLabels(runControls_);
+    SpektrumClick(Spektrum);
+}
+
+void Tquirb::FE1Change(toolkit::Control&)
+{
+    FE1Text = FE1.Text();
+    F1 = analysis::ParseNumber(FE1Text);
+}
+
+void Tquirb::FE2Change(toolkit::Control&)
+{
+    FE2Text = FE2.Text();
+    F2 = analysis::ParseNumber(FE2Text);
+}
+
+void Tquirb::FE1KeyPress(toolkit::Control&, char32_t& Key)
+{
+    Key = app::FilterInputKey(Key);
+}
+
+void Tquirb::FE2KeyPress(toolkit::Control&, char32_t& Key)
+{
+    Key = app::FilterInputKey(Key);
+}
+
+void Tquirb::HilfeEinClick(toolkit::Control&)
+{
+    HilfeAus.SetVisible(true);
+    HilfeEin.SetVisible(false);
+    Infohelp.SetVisible(true);
+}
+
+void Tquirb::HilfeAusClick(toolkit::Control&)
+{
+    HilfeEin.SetVisible(true);
+    HilfeAus.SetVisible(false);
+    Infohelp.SetVisible(false);
+    // The area the help text uncovers must be repainted before the run draws there, or that
+    // repaint would wipe the new chart.
+    RepaintAll();
+    SpektrumClick(Spektrum);
+}
+
+void Tquirb::InfohelpChange(toolkit::Control&)
+{
+    Infohelp.SetVisible(false);
+}
+
+void Tquirb::ButtondruckClick(toolkit::Control&)
+{
+    mdrucken.SetVisible(true);
+    Buttondruck.SetVisible(false);
+    Bdruckweg.SetVisible(true);
+}
+
+void Tquirb::BdruckwegClick(toolkit::Control&)
+{
+    Buttondruck.SetVisible(true);
+    Bdruckweg.SetVisible(false);
+    mdrucken.SetVisible(false);
+    // As in HilfeAusClick: repaint the uncovered area first so that the new chart stays.
+    RepaintAll();
+    SpektrumClick(Spektrum);
+}
+
+void Tquirb::endeClick(toolkit::Control&)
+{
+    Close();
+}
+
+void Tquirb::SpektrumClick(toolkit::Control&)
+{
+    analysis::RunAnalysis(F1, F2, runControls_);
+}

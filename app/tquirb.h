@@ -1,9 +1,50 @@
 // The main window: its controls from the stored layout, its handlers, and the inputs F1 and F2.
+// The window states are nothing but the visibility of the help and print-hint controls.
 #pragma once
 
+#include "analysis/analysis_run.h"
 #include "toolkit/form.h"
+
+#include <string>
 
 class Tquirb : public toolkit::Form {
 public:
+    // Builds the window, still hidden, and performs the start-up run.
     Tquirb();
+
+    double InputF1() const { return F1; }
+    double InputF2() const { return F2; }
+
+    void FormCreate();
+    void FE1Change(toolkit::Control& Sender);
+    void FE2Change(toolkit::Control& Sender);
+    void FE1KeyPress(toolkit::Control& Sender, char32_t& Key);
+    void FE2KeyPress(toolkit::Control& Sender, char32_t& Key);
+    void HilfeEinClick(toolkit::Control& Sender);
+    void HilfeAusClick(toolkit::Control& Sender);
+    void InfohelpChange(toolkit::Control& Sender);
+    void ButtondruckClick(toolkit::Control& Sender);
+    void BdruckwegClick(toolkit::Control& Sender);
+    void endeClick(toolkit::Control& Sender);
+    void SpektrumClick(toolkit::Control& Sender);
+
+private:
+    void BindEvents();
+
+    toolkit::Control& Infohelp;
+    toolkit::Control& HilfeEin;
+    toolkit::Control& HilfeAus;
+    toolkit::Control& mdrucken;
+    toolkit::Control& Buttondruck;
+    toolkit::Control& Bdruckweg;
+    toolkit::Edit& FE1;
+    toolkit::Edit& FE2;
+    toolkit::Control& Spektrum;
+    analysis::RunControls runControls_;
+
+    // The inputs in MHz, kept up to date by the fields' change handlers; 0 until FormCreate.
+    double F1 = 0;
+    double F2 = 0;
+    std::string FE1Text;
+    std::string FE2Text;
 };

@@ -1,0 +1,21 @@
+// The main window's stored layout: the window's own properties, its 85 controls in stored order
+// with every stored property, the texts of the help and print-hint memos, and the window icon.
+// Plain constant data; the toolkit builds the window from it.
+#pragma once
+
+#include "toolkit/layout.h"
+
+#include <span>
+
+namespace app {
+
+inline constexpr int ControlCount = 85;
+
+const toolkit::WindowSpec& MainWindow();
+std::span<const toolkit::ControlSpec> MainWindowControls();
+const toolkit::IconSpec& MainWindowIcon();
+
+std::span<const toolkit::MemoLine> HelpTextLines(); // Infohelp
+std::span<const toolkit::MemoLine> PrintHintLines(); // mdrucken
+
+} // namespace app
