@@ -1,4 +1,4 @@
-#include "packaging/icon_design.h"
+#include "app/layout.h"
 #include "packaging/icon_renderer.h"
 
 #include <QColor>
@@ -41,11 +41,11 @@ TEST(IconRenderer, AtItsOwnSizeThePictureIsCopiedPixelForPixel)
 
 TEST(IconRenderer, WholeMultiplesAreNearestNeighbourEnlargements)
 {
-    const QImage original = RenderIcon(packaging::ProgramIcon(), 32);
+    const QImage original = RenderIcon(app::MainWindowIcon(), 32);
     for (int size : { 64, 128 }) {
         const QImage enlarged
             = original.scaled(size, size, Qt::IgnoreAspectRatio, Qt::FastTransformation);
-        EXPECT_EQ(RenderIcon(packaging::ProgramIcon(), size), enlarged) << size;
+        EXPECT_EQ(RenderIcon(app::MainWindowIcon(), size), enlarged) << size;
     }
 }
 
@@ -95,7 +95,7 @@ TEST(IconRenderer, DotsCoverTheAxisWithoutGapsAndMirrorAboutTheMiddle)
 TEST(IconRenderer, ProgramIconIsSymmetricWithEvenStrokesAtEverySize)
 {
     for (int size : { 32, 48, 64, 128 }) {
-        const QImage image = RenderIcon(packaging::ProgramIcon(), size);
+        const QImage image = RenderIcon(app::MainWindowIcon(), size);
         const int stroke = std::max(1, size / 32 + (size % 32 >= 16 ? 1 : 0));
         for (int y = 0; y < size; ++y) {
             const QRgb canvas = image.pixel(0, 0);
