@@ -1,4 +1,5 @@
 #include "toolkit/form.h"
+#include "toolkit/qt/desktop_style.h"
 
 #include <QApplication>
 
@@ -8,6 +9,7 @@ struct Application::Impl {
     Impl(int& argc, char** argv)
         : app(argc, argv)
     {
+        ApplyDesktopStyle();
     }
     QApplication app;
 };
@@ -19,6 +21,9 @@ Application::Application(int& argc, char** argv)
 
 Application::~Application() = default;
 
-int Application::Run() { return impl_->app.exec(); }
+int Application::Run()
+{
+    return impl_->app.exec();
+}
 
 } // namespace toolkit

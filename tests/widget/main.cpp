@@ -1,0 +1,19 @@
+// Runs the widget tests inside one application object, on Qt's offscreen platform unless another
+// is chosen.
+#include "toolkit/qt/desktop_style.h"
+
+#include <QApplication>
+#include <gtest/gtest.h>
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    toolkit::ApplyDesktopStyle();
+    // Each test closes its own windows; the program's rule of ending with the last one does not
+    // apply here.
+    QApplication::setQuitOnLastWindowClosed(false);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}

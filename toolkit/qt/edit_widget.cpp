@@ -1,0 +1,101 @@
+#include "toolkit/qt/edit_widget.h"
+
+#include "toolkit/color.h"
+#include "toolkit/qt/qt_values.h"
+#include "toolkit/qt/typed_key.h"
+
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+
+namespace toolkit {
+
+EditWidget::EditWidget(const ControlSpec& spec, QWidget* parent)
+    : WidgetControl(parent)
+{
+    setFont(ToQFont(spec.font));
+    QPalette colours = palette();
+    colours.setColor(QPalette::Base, ToQColor(clWindow));
+    colours.setColor(QPalette::Text, ToQColor(spec.font.color));
+    setPalette(colours);
+    setFrame(true);
+    setText(ToQString(spec.caption));
+    setGeometry(spec.left, spec.top, spec.width, spec.height);
+    // textChanged comes for typing, deletion, paste and setText alike, and before setText returns.
+    connect(this, &QLineEdit::textChanged, this, [this] { events.RaiseChange(); });
+}
+
+void EditWidget::SetText(std::string_view text)
+{
+    const QString newText = ToQString(text);
+    if (newText != QLineEdit::text())
+        setText(newText);
+}
+
+std::string EditWidget::Text() const
+{
+    const std::u32string characters = text().toStdU32String();
+    return ToUtf8(QString::fromStdU32String(characters.substr(0, kReadLimit)));
+}
+
+std::u32string EditWidget::Filtered(const std::u32string& typed)
+{
+    std::u32string kept;
+    for (char32_t character : typed) {
+        events.keyPress(character);
+        if (character != 0)
+            kept.push_back(character);
+    }
+    return kept;
+}
+
+void EditWidget::InsertTyped(const std::u32string& characters)
+{
+    for (char32_t character : characters) {
+        if (character == kBackspaceCharacter)
+            backspace();
+        else if (QChar::isPrint(character))
+            insert(QString::fromUcs4(&character, 1));
+    }
+}
+
+void EditWidget::keyPressEvent(QKeyEvent* event)
+{
+    const std::optional<std::u32string> typed = TypedCharacters(*event);
+    if (!typed || !events.keyPress) {
+        QLineEdit::keyPressEvent(event);
+        return;
+    }
+    const std::u32string kept = Filtered(*typed);
+    if (kept == *typed) {
+        QLineEdit::keyPressEvent(event);
+        return;
+    }
+    InsertTyped(kept);
+    event->accept();
+}
+
+// Input methods deliver typed text as a commit string instead of key presses; it passes the same
+// filter.
+void EditWidget::inputMethodEvent(QInputMethodEvent* event)
+{
+    const std::u32string typed = event->commitString().toStdU32String();
+    if (typed.empty() || !events.keyPress) {
+        QLineEdit::inputMethodEvent(event);
+        return;
+    }
+    const std::u32string kept = Filtered(typed);
+    if (kept == typed) {
+        QLineEdit::inputMethodEvent(event);
+        return;
+    }
+    QString commit;
+    for (char32_t character : kept) {
+        if (QChar::isPrint(character))
+            commit += QString::fromUcs4(&character, 1);
+    }
+    QInputMethodEvent filtered(event->preeditString(), event->attributes());
+    filtered.setCommitString(commit, event->replacementStart(), event->replacementLength());
+    QLineEdit::inputMethodEvent(&filtered);
+}
+
+} // namespace toolkit

@@ -1,0 +1,192 @@
+#include "toolkit/form.h"
+
+#include "toolkit/qt/control_factory.h"
+#include "toolkit/qt/main_window.h"
+#include "toolkit/qt/message_box.h"
+#include "toolkit/qt/qt_values.h"
+#include "toolkit/qt/stacking.h"
+#include "toolkit/qt/tab_chain.h"
+
+#include <QWidget>
+#include <algorithm>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace toolkit {
+
+namespace {
+
+enum class Event { Click, Change, KeyPress };
+
+struct EventSupport {
+    ControlKind kind;
+    bool click;
+    bool change;
+    bool keyPress;
+};
+
+constexpr EventSupport kEventSupport[] = {
+    { ControlKind::PaintBox, true, false, false },
+    { ControlKind::Label, false, false, false },
+    { ControlKind::Button, true, false, false },
+    { ControlKind::Edit, false, true, true },
+    { ControlKind::Memo, true, true, false },
+    { ControlKind::Panel, false, false, false },
+};
+
+bool Raises(ControlKind kind, Event event)
+{
+    for (const EventSupport& support : kEventSupport) {
+        if (support.kind == kind) {
+            return event == Event::Click ? support.click
+                : event == Event::Change ? support.change
+                                         : support.keyPress;
+        }
+    }
+    return false;
+}
+
+[[noreturn]] void ProgrammingError(const char* what, std::string_view name)
+{
+    qFatal("%s: %s", what, std::string(name).c_str());
+}
+
+std::vector<const ControlSpec*> InStoredOrder(std::span<const ControlSpec> controls)
+{
+    std::vector<const ControlSpec*> ordered;
+    for (const ControlSpec& control : controls)
+        ordered.push_back(&control);
+    std::stable_sort(ordered.begin(), ordered.end(),
+        [](const ControlSpec* a, const ControlSpec* b) { return a->order < b->order; });
+    return ordered;
+}
+
+} // namespace
+
+struct Form::Impl {
+    std::unique_ptr<QWidget> window;
+    std::map<std::string, BuiltControl, std::less<>> controls;
+    std::string activeControl;
+
+    const BuiltControl& Named(std::string_view name) const
+    {
+        const auto found = controls.find(name);
+        if (found == controls.end())
+            ProgrammingError("No control of this name", name);
+        return found->second;
+    }
+
+    QWidget* ParentFor(const ControlSpec& control) const
+    {
+        if (control.parent.empty())
+            return window.get();
+        const BuiltControl& parent = Named(control.parent);
+        if (parent.kind != ControlKind::Panel)
+            ProgrammingError("A control's parent must be a panel", control.name);
+        return parent.widget;
+    }
+
+    ControlEvents& EventsOf(std::string_view name, Event event) const
+    {
+        const BuiltControl& control = Named(name);
+        if (!Raises(control.kind, event))
+            ProgrammingError("The control does not raise this event", name);
+        return *control.events;
+    }
+};
+
+Form::Form(const WindowSpec& window, std::span<const ControlSpec> controls, const IconSpec& icon)
+    : impl_(std::make_unique<Impl>())
+{
+    impl_->window = CreateMainWindow(window, icon);
+    impl_->activeControl = std::string(window.activeControl);
+    std::vector<BuiltControl> created;
+    for (const ControlSpec* control : InStoredOrder(controls)) {
+        // A parent panel comes earlier in the stored order than the controls it holds.
+        const BuiltControl built = CreateControl(*control, impl_->ParentFor(*control));
+        if (!impl_->controls.emplace(std::string(control->name), built).second)
+            ProgrammingError("Two controls of one name", control->name);
+        created.push_back(built);
+    }
+    StackInStoredOrder(created);
+    ApplyFocusChain(
+        FocusChain(controls, [this](std::string_view name) { return impl_->Named(name).widget; }));
+}
+
+Form::~Form() = default;
+
+Control& Form::ControlNamed(std::string_view name)
+{
+    return *impl_->Named(name).control;
+}
+
+Label& Form::LabelNamed(std::string_view name)
+{
+    Label* label = impl_->Named(name).label;
+    if (!label)
+        ProgrammingError("The control is no label", name);
+    return *label;
+}
+
+Surface& Form::SurfaceNamed(std::string_view name)
+{
+    Surface* surface = impl_->Named(name).surface;
+    if (!surface)
+        ProgrammingError("The control is no drawing surface", name);
+    return *surface;
+}
+
+Edit& Form::EditNamed(std::string_view name)
+{
+    Edit* edit = impl_->Named(name).edit;
+    if (!edit)
+        ProgrammingError("The control is no edit field", name);
+    return *edit;
+}
+
+void Form::OnClick(std::string_view name, EventHandler handler)
+{
+    Control& sender = ControlNamed(name);
+    impl_->EventsOf(name, Event::Click).click
+        = [handler = std::move(handler), &sender] { handler(sender); };
+}
+
+void Form::OnChange(std::string_view name, EventHandler handler)
+{
+    Control& sender = ControlNamed(name);
+    impl_->EventsOf(name, Event::Change).change
+        = [handler = std::move(handler), &sender] { handler(sender); };
+}
+
+void Form::OnKeyPress(std::string_view name, KeyHandler handler)
+{
+    Control& sender = ControlNamed(name);
+    impl_->EventsOf(name, Event::KeyPress).keyPress
+        = [handler = std::move(handler), &sender](char32_t& key) { handler(sender, key); };
+}
+
+void Form::ShowMessage(std::string_view text)
+{
+    ShowMessageBox(impl_->window.get(), ToQString(text));
+}
+
+void Form::RepaintAll()
+{
+    impl_->window->repaint();
+}
+
+void Form::Show()
+{
+    ShowCentred(*impl_->window);
+    if (!impl_->activeControl.empty())
+        impl_->Named(impl_->activeControl).widget->setFocus(Qt::ActiveWindowFocusReason);
+    impl_->window->activateWindow();
+}
+
+void Form::Close()
+{
+    impl_->window->close();
+}
+
+} // namespace toolkit

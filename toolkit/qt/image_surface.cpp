@@ -1,0 +1,57 @@
+#include "toolkit/qt/image_surface.h"
+
+#include "toolkit/qt/qt_values.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+#include <utility>
+
+namespace toolkit {
+
+ImageSurface::ImageSurface(int width, int height, SurfaceFont font, Color color)
+    : RasterSurface(width, height, std::move(font), color)
+    , image_(width, height, QImage::Format_ARGB32_Premultiplied)
+    , qfont_(ToQFont(Font()))
+{
+    image_.fill(Qt::transparent);
+}
+
+void ImageSurface::LineTo(int x, int y)
+{
+    RasterSurface::LineTo(x, y);
+    Drawn();
+}
+
+void ImageSurface::TextOut(int x, int y, std::string_view text)
+{
+    RasterSurface::TextOut(x, y, text);
+    Drawn();
+}
+
+void ImageSurface::Plot(int x, int y, Color color)
+{
+    // Opaque pixels are the same premultiplied or not.
+    reinterpret_cast<QRgb*>(image_.scanLine(y))[x] = qRgb(color.red, color.green, color.blue);
+}
+
+int ImageSurface::RenderText(int x, int y, std::string_view text)
+{
+    const QString qtext = ToQString(text);
+    const QFontMetrics metrics(qfont_);
+    const int width = metrics.horizontalAdvance(qtext);
+    QPainter painter(&image_);
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setRenderHint(QPainter::TextAntialiasing, false);
+    painter.fillRect(x, y, width, metrics.height(), ToQColor(BackgroundColor()));
+    painter.setFont(qfont_);
+    painter.setPen(ToQColor(Font().color));
+    painter.drawText(x, y + metrics.ascent(), qtext);
+    return width;
+}
+
+void ImageSurface::FontChanged()
+{
+    qfont_ = ToQFont(Font());
+}
+
+} // namespace toolkit

@@ -1,0 +1,51 @@
+#include "toolkit/qt/label_widget.h"
+
+#include "toolkit/qt/qt_values.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+
+namespace toolkit {
+
+LabelWidget::LabelWidget(const ControlSpec& spec, QWidget* parent)
+    : WidgetControl(parent)
+    , color_(ToQColor(spec.color))
+    , fontColor_(ToQColor(spec.font.color))
+{
+    setTextFormat(Qt::PlainText);
+    setFont(ToQFont(spec.font));
+    setText(ToQString(spec.caption));
+    setGeometry(spec.left, spec.top, spec.width, spec.height);
+}
+
+void LabelWidget::SetCaption(std::string_view caption)
+{
+    const QString text = ToQString(caption);
+    if (text == QLabel::text())
+        return;
+    // QLabel tells accessibility clients about the new text itself.
+    setText(text);
+    FitToCaption();
+}
+
+std::string LabelWidget::Caption() const
+{
+    return ToUtf8(text());
+}
+
+void LabelWidget::FitToCaption()
+{
+    const QFontMetrics metrics(font());
+    resize(metrics.horizontalAdvance(text()), metrics.height());
+}
+
+void LabelWidget::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), color_);
+    painter.setFont(font());
+    painter.setPen(fontColor_);
+    painter.drawText(0, QFontMetrics(font()).ascent(), text());
+}
+
+} // namespace toolkit

@@ -1,0 +1,30 @@
+// A static text: opaque in its colour, its caption left-aligned on one line. The stored size holds
+// until the caption first changes; from then on the label fits its caption, Left and Top staying.
+#pragma once
+
+#include "toolkit/controls.h"
+#include "toolkit/layout.h"
+#include "toolkit/qt/widget_control.h"
+
+#include <QLabel>
+
+namespace toolkit {
+
+class LabelWidget : public WidgetControl<QLabel, Label> {
+public:
+    LabelWidget(const ControlSpec& spec, QWidget* parent);
+
+    void SetCaption(std::string_view caption) override;
+    std::string Caption() const override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    void FitToCaption();
+
+    QColor color_;
+    QColor fontColor_;
+};
+
+} // namespace toolkit

@@ -1,0 +1,63 @@
+#include "toolkit/qt/main_window.h"
+
+#include "toolkit/color.h"
+#include "toolkit/qt/qt_values.h"
+#include "toolkit/qt/window_icon.h"
+
+#include <QApplication>
+#include <QScreen>
+#include <algorithm>
+
+namespace toolkit {
+
+namespace {
+
+constexpr Qt::WindowFlags kWindowFlags = Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+    | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint;
+
+// The desktop colours, fixed to the classic scheme; controls inherit them from the window.
+QPalette WindowPalette(const WindowSpec& window)
+{
+    QPalette colours;
+    colours.setColor(QPalette::Window, ToQColor(window.color));
+    colours.setColor(QPalette::WindowText, ToQColor(window.font.color));
+    colours.setColor(QPalette::Button, ToQColor(clBtnFace));
+    colours.setColor(QPalette::ButtonText, ToQColor(clBlack));
+    colours.setColor(QPalette::Base, ToQColor(clWindow));
+    colours.setColor(QPalette::Text, ToQColor(clBlack));
+    colours.setColor(QPalette::Light, ToQColor(clBtnHighlight));
+    colours.setColor(QPalette::Midlight, ToQColor(clBtnFace));
+    colours.setColor(QPalette::Mid, ToQColor(clBtnShadow));
+    colours.setColor(QPalette::Dark, ToQColor(clBtnShadow));
+    colours.setColor(QPalette::Shadow, ToQColor(clBlack));
+    return colours;
+}
+
+} // namespace
+
+std::unique_ptr<QWidget> CreateMainWindow(const WindowSpec& window, const IconSpec& icon)
+{
+    auto widget = std::make_unique<QWidget>(nullptr, kWindowFlags);
+    // A fixed size also leaves the maximise button without effect.
+    widget->setFixedSize(window.clientWidth, window.clientHeight);
+    widget->setWindowTitle(ToQString(window.caption));
+    widget->setPalette(WindowPalette(window));
+    widget->setAutoFillBackground(true);
+    widget->setFont(ToQFont(window.font));
+    widget->setWindowIcon(QIcon(QPixmap::fromImage(IconImage(icon))));
+    QApplication::setWindowIcon(QIcon(QPixmap::fromImage(ApplicationIconImage(icon))));
+    return widget;
+}
+
+void ShowCentred(QWidget& window)
+{
+    const QScreen* screen = window.screen() ? window.screen() : QGuiApplication::primaryScreen();
+    const QRect available = screen->availableGeometry();
+    const QSize size = window.frameGeometry().size();
+    const int left = available.left() + (available.width() - size.width()) / 2;
+    const int top = available.top() + (available.height() - size.height()) / 2;
+    window.move(std::max(left, available.left()), std::max(top, available.top()));
+    window.show();
+}
+
+} // namespace toolkit

@@ -1,0 +1,50 @@
+#include "toolkit/qt/message_box.h"
+
+#include "toolkit/qt/qt_values.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
+
+namespace toolkit {
+
+namespace {
+
+constexpr int kTextPixelSize = 11;
+
+// Qt would centre the box over its parent; it belongs in the middle of the screen.
+class ScreenCentredMessageBox : public QMessageBox {
+public:
+    using QMessageBox::QMessageBox;
+
+protected:
+    void showEvent(QShowEvent* event) override
+    {
+        QMessageBox::showEvent(event);
+        const QRect available = screen()->availableGeometry();
+        QRect placed(QPoint(), frameGeometry().size());
+        placed.moveCenter(available.center());
+        move(placed.topLeft());
+    }
+};
+
+} // namespace
+
+void ShowMessageBox(QWidget* parent, const QString& text)
+{
+    ScreenCentredMessageBox box(parent);
+    box.setWindowTitle(QFileInfo(QCoreApplication::applicationFilePath()).fileName());
+    box.setIcon(QMessageBox::NoIcon);
+    box.setTextFormat(Qt::PlainText);
+    box.setText(text);
+    box.setFont(ToQFont("Arial", kTextPixelSize, true));
+    QPushButton* ok = box.addButton(QStringLiteral("&OK"), QMessageBox::AcceptRole);
+    box.setDefaultButton(ok);
+    box.setEscapeButton(ok);
+    box.setWindowModality(Qt::ApplicationModal);
+    box.exec();
+}
+
+} // namespace toolkit

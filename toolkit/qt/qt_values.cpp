@@ -1,0 +1,43 @@
+#include "toolkit/qt/qt_values.h"
+
+#include <algorithm>
+
+namespace toolkit {
+
+QColor ToQColor(Color color)
+{
+    return QColor(color.red, color.green, color.blue);
+}
+
+QString ToQString(std::string_view utf8)
+{
+    return QString::fromUtf8(utf8.data(), qsizetype(utf8.size()));
+}
+
+std::string ToUtf8(const QString& text)
+{
+    return text.toStdString();
+}
+
+QFont ToQFont(std::string_view family, int pixelSize, bool bold)
+{
+    QFont font(ToQString(family));
+    // Qt refuses sizes below one pixel; the smallest font is the nearest it can give.
+    font.setPixelSize(std::max(pixelSize, 1));
+    font.setBold(bold);
+    font.setStyleStrategy(QFont::NoAntialias);
+    font.setHintingPreference(QFont::PreferFullHinting);
+    return font;
+}
+
+QFont ToQFont(const Font& font)
+{
+    return ToQFont(font.name, font.pixelSize, font.bold);
+}
+
+QFont ToQFont(const SurfaceFont& font)
+{
+    return ToQFont(font.name, font.pixelSize, font.bold);
+}
+
+} // namespace toolkit

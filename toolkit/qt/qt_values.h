@@ -1,0 +1,25 @@
+// Conversions between the toolkit's plain values and Qt's: colours, UTF-8 text and fonts.
+#pragma once
+
+#include "toolkit/font.h"
+#include "toolkit/raster_surface.h"
+
+#include <QColor>
+#include <QFont>
+#include <QString>
+#include <string>
+#include <string_view>
+
+namespace toolkit {
+
+QColor ToQColor(Color color);
+QString ToQString(std::string_view utf8);
+std::string ToUtf8(const QString& text);
+
+// Fonts are rendered without antialiasing and fully hinted, so that every pixel of the window is
+// the same on every machine.
+QFont ToQFont(std::string_view family, int pixelSize, bool bold);
+QFont ToQFont(const Font& font);
+QFont ToQFont(const SurfaceFont& font);
+
+} // namespace toolkit

@@ -1,0 +1,50 @@
+#include "toolkit/qt/surface_widget.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <string>
+
+namespace toolkit {
+
+namespace {
+
+SurfaceFont SurfaceFontOf(const toolkit::Font& font)
+{
+    return { std::string(font.name), font.pixelSize, font.bold, font.color };
+}
+
+} // namespace
+
+SurfaceWidget::SurfaceWidget(const ControlSpec& spec, QWidget* parent)
+    : WidgetControl(parent, spec.width, spec.height, SurfaceFontOf(spec.font), spec.color)
+{
+    setGeometry(spec.left, spec.top, spec.width, spec.height);
+}
+
+// Qt repaints later, once the running handler has returned, from the image that keeps the drawing.
+void SurfaceWidget::Drawn()
+{
+    update();
+}
+
+void SurfaceWidget::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.drawImage(0, 0, Image());
+}
+
+void SurfaceWidget::mousePressEvent(QMouseEvent* event)
+{
+    pressed_ = event->button() == Qt::LeftButton;
+}
+
+void SurfaceWidget::mouseReleaseEvent(QMouseEvent* event)
+{
+    const bool click = pressed_ && event->button() == Qt::LeftButton
+        && rect().contains(event->position().toPoint());
+    pressed_ = false;
+    if (click)
+        events.RaiseClick();
+}
+
+} // namespace toolkit

@@ -1,0 +1,27 @@
+// The drawing surface on the window: shows its canvas image wherever it is repainted, over the
+// controls stacked beneath it, and raises Click on a mouse click (press and release inside).
+#pragma once
+
+#include "toolkit/layout.h"
+#include "toolkit/qt/image_surface.h"
+#include "toolkit/qt/widget_control.h"
+
+#include <QWidget>
+
+namespace toolkit {
+
+class SurfaceWidget : public WidgetControl<QWidget, ImageSurface> {
+public:
+    SurfaceWidget(const ControlSpec& spec, QWidget* parent);
+
+protected:
+    void Drawn() override;
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    bool pressed_ = false;
+};
+
+} // namespace toolkit
