@@ -1,0 +1,75 @@
+#include "analysis/frequency_window.h"
+
+#include "analysis/chart_geometry.h"
+#include "analysis/numbers.h"
+
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <optional>
+
+namespace analysis {
+
+namespace {
+
+// The window's right end: 1 MHz above the highest product, 3*F1 or 2*F2.
+double UpperEnd(double f1, double f2)
+{
+    double t = 3 * f1;
+    if (2 * f2 > t)
+        t = 2 * f2;
+    return t + 1;
+}
+
+// The window's left end: 1 MHz below the lowest of F2-F1, 2*F1-F2 (where not negative) and
+// F1, never below 0. The comparisons stay in exactly this order: it decides which candidate
+// wins when the inputs are negative.
+double LowerEnd(double f1, double f2)
+{
+    const double a = f2 - f1;
+    const double b = 2 * f1 - f2;
+    double m = a;
+    if (b < m)
+        m = b;
+    if (m < 0)
+        m = a;
+    if (b < m)
+        m = b;
+    if (m < 0)
+        m = f1;
+    m = m - 1;
+    return m > 0 ? m : 0.0;
+}
+
+} // namespace
+
+FrequencyWindow ComputeFrequencyWindow(double f1, double f2)
+{
+    FrequencyWindow window;
+    window.FreqMax = UpperEnd(f1, f2);
+    window.FreqMaxText = FormatFixed(window.FreqMax, 3, 1);
+    window.FreqMin = LowerEnd(f1, f2);
+    window.TickStep = (window.FreqMax - window.FreqMin) / 100;
+    window.TickPixels = TickPixels;
+    return window;
+}
+
+std::optional<int> FrequencyToX(const FrequencyWindow& window, double p)
+{
+    // An empty or reversed window (only from pasted negative inputs) maps nothing.
+    if (!(window.TickStep > 0))
+        return std::nullopt;
+    const double offset = ((p - window.FreqMin) * window.TickPixels) / window.TickStep;
+    if (!std::isfinite(offset))
+        return std::nullopt;
+
+    // A column must fit the surface's 16-bit coordinates; checked before the conversion so that
+    // RoundHalfEven only ever sees values within its range.
+    const double column = ChartOriginX + std::nearbyint(offset);
+    if (column < std::numeric_limits<std::int16_t>::min()
+        || column > std::numeric_limits<std::int16_t>::max())
+        return std::nullopt;
+    return ChartOriginX + RoundHalfEven(offset);
+}
+
+} // namespace analysis
