@@ -8,6 +8,13 @@
 #include <QTest>
 #include <QWidget>
 #include <gtest/gtest.h>
+#include <ostream>
+
+// Colours in failure messages as #rrggbb with their alpha.
+inline void PrintTo(const QColor& color, std::ostream* out)
+{
+    *out << color.name(QColor::HexArgb).toStdString();
+}
 
 namespace toolkit::testing {
 

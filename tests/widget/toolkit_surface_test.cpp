@@ -1,0 +1,153 @@
+#include "toolkit/qt/image_surface.h"
+#include "toolkit/qt/qt_values.h"
+#include "toolkit_test_helpers.h"
+
+#include <QScreen>
+
+namespace toolkit {
+namespace {
+
+using testing::Row;
+using testing::ShowAndSettle;
+using testing::WidgetNamed;
+
+constexpr Font kChartFont { .name = "Arial", .pixelSize = 13, .bold = true, .color = clBlack };
+
+// A label beneath the surface, one above it, and a memo that can cover it.
+constexpr ControlSpec kLayout[] = {
+    Row(1, "Unter", ControlKind::Label, { 0, 0, 30, 30 }).Color(clYellow),
+    Row(2, "Bild", ControlKind::PaintBox, { 10, 10, 100, 60 }).Color(clAqua).Font(kChartFont),
+    Row(3, "Ueber", ControlKind::Label, { 90, 50, 40, 30 }).Color(clFuchsia),
+    Row(4, "Hinweis", ControlKind::Memo, { 20, 20, 50, 30 }).ReadOnly(),
+};
+
+const QImage& ImageOf(Surface& surface)
+{
+    return dynamic_cast<ImageSurface&>(surface).Image();
+}
+
+// What the window shows on screen, as Qt last painted it.
+QImage OnScreen(const char* anyControl)
+{
+    QWidget* window = testing::WindowOf(anyControl);
+    return window->screen()->grabWindow(window->winId()).toImage();
+}
+
+class SurfaceTest : public ::testing::Test {
+protected:
+    Form form { testing::TestWindow(160, 100), kLayout, testing::kNoIcon };
+    Surface& surface = form.SurfaceNamed("Bild");
+    const QImage& image = ImageOf(surface);
+};
+
+TEST_F(SurfaceTest, LinesLeaveOutTheirEndPointAndAreClippedToTheSurface)
+{
+    surface.SetPenColor(clRed);
+    surface.MoveTo(-5, 2);
+    surface.LineTo(3, 2);
+    surface.MoveTo(99, 58);
+    surface.LineTo(99, 70);
+
+    struct Pixel {
+        int x, y;
+        QColor expected;
+    };
+    const QColor red(Qt::red);
+    const QColor transparent(0, 0, 0, 0);
+    const Pixel pixels[] = {
+        { 0, 2, red },
+        { 2, 2, red },
+        { 3, 2, transparent }, // the end point
+        { 0, 1, transparent },
+        { 99, 58, red },
+        { 99, 59, red },
+        { 98, 59, transparent },
+    };
+    for (const Pixel& pixel : pixels)
+        EXPECT_EQ(image.pixelColor(pixel.x, pixel.y), pixel.expected) << pixel.x << "," << pixel.y;
+}
+
+TEST_F(SurfaceTest, TextLiesOnAnOpaqueBoxOfTheSurfaceColourInTheFontColour)
+{
+    surface.SetFontSize(8);
+    surface.SetFontColor(clRed);
+    surface.SetColor(clYellow);
+    surface.TextOut(5, 7, "IM3");
+
+    const RasterSurface& canvas = dynamic_cast<RasterSurface&>(surface);
+    const int width = canvas.PenX() - 5;
+    const int height = QFontMetrics(ToQFont(canvas.Font())).height();
+    EXPECT_EQ(canvas.Font().pixelSize, 11);
+    ASSERT_GT(width, 10);
+    EXPECT_EQ(canvas.PenY(), 7);
+
+    int red = 0;
+    int yellow = 0;
+    for (int y = 7; y < 7 + height; ++y) {
+        for (int x = 5; x < 5 + width; ++x) {
+            red += image.pixelColor(x, y) == QColor(Qt::red);
+            yellow += image.pixelColor(x, y) == QColor(Qt::yellow);
+        }
+    }
+    EXPECT_GT(red, 0);
+    EXPECT_EQ(red + yellow, width * height)
+        << "every pixel of the box is text or box, none blended";
+    const QColor transparent(0, 0, 0, 0);
+    EXPECT_EQ(image.pixelColor(4, 7), transparent);
+    EXPECT_EQ(image.pixelColor(5 + width, 7), transparent);
+    EXPECT_EQ(image.pixelColor(5, 7 + height), transparent);
+}
+
+// What is drawn stays: drawn before the window first appears, or under a memo that is later
+// hidden, it shows wherever the window repaints. Where nothing is drawn, what lies beneath shows.
+TEST_F(SurfaceTest, KeepsItsDrawingAndIsTransparentWhereNothingIsDrawn)
+{
+    surface.SetPenColor(clRed);
+    surface.MoveTo(0, 20);
+    surface.LineTo(100, 20);
+    form.ControlNamed("Hinweis").SetVisible(false);
+    ShowAndSettle(form, "Bild");
+
+    form.ControlNamed("Hinweis").SetVisible(true);
+    QApplication::processEvents();
+    surface.SetPenColor(clBlue);
+    surface.MoveTo(0, 45);
+    surface.LineTo(100, 45);
+    form.ControlNamed("Hinweis").SetVisible(false);
+    QApplication::processEvents();
+
+    const QImage screen = OnScreen("Bild");
+    struct Pixel {
+        const char* what;
+        int x, y;
+        QColor expected;
+    };
+    const Pixel pixels[] = {
+        { "drawn before the window appeared", 15, 30, Qt::red },
+        { "drawn where the memo lay", 40, 30, Qt::red },
+        { "drawn while the memo covered it", 40, 55, Qt::blue },
+        { "the label above the surface", 95, 55, Qt::magenta },
+        { "the label beneath the surface", 15, 15, Qt::yellow },
+        { "the window beneath the surface", 60, 40, QColor(192, 192, 192) },
+    };
+    for (const Pixel& pixel : pixels)
+        EXPECT_EQ(screen.pixelColor(pixel.x, pixel.y), pixel.expected) << pixel.what;
+}
+
+TEST_F(SurfaceTest, AClickIsAPressAndAReleaseOfTheLeftButtonInside)
+{
+    int clicks = 0;
+    form.OnClick("Bild", [&](Control&) { ++clicks; });
+    ShowAndSettle(form, "Bild");
+    QWidget* widget = WidgetNamed("Bild");
+
+    QTest::mouseClick(widget, Qt::LeftButton, {}, QPoint(50, 5));
+    EXPECT_EQ(clicks, 1);
+    QTest::mouseClick(widget, Qt::RightButton, {}, QPoint(50, 5));
+    QTest::mousePress(widget, Qt::LeftButton, {}, QPoint(50, 5));
+    QTest::mouseRelease(widget, Qt::LeftButton, {}, QPoint(150, 5));
+    EXPECT_EQ(clicks, 1);
+}
+
+} // namespace
+} // namespace toolkit
