@@ -10,10 +10,15 @@
 #include <gtest/gtest.h>
 #include <ostream>
 
-// Colours in failure messages as #rrggbb with their alpha.
+// Colours and texts in failure messages.
 inline void PrintTo(const QColor& color, std::ostream* out)
 {
     *out << color.name(QColor::HexArgb).toStdString();
+}
+
+inline void PrintTo(const QString& text, std::ostream* out)
+{
+    *out << '"' << text.toStdString() << '"';
 }
 
 namespace toolkit::testing {
