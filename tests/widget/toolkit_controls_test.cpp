@@ -1,0 +1,112 @@
+#include "toolkit/qt/window_icon.h"
+#include "toolkit_test_helpers.h"
+
+#include <QPlainTextEdit>
+#include <utility>
+
+namespace toolkit {
+namespace {
+
+using testing::Row;
+using testing::ShowAndSettle;
+using testing::WidgetNamed;
+
+constexpr Font kYellowBold { .name = "Arial", .pixelSize = 13, .bold = true, .color = clYellow };
+
+TEST(ToolkitPanel, PaintsARaisedRimAroundASunkenRingItsColourAndACentredCaption)
+{
+    constexpr ControlSpec layout[] = {
+        Row(1, "Platte", ControlKind::Panel, { 5, 5, 40, 30 })
+            .Caption("F1")
+            .Color(clBlue)
+            .Font(kYellowBold)
+            .Bevels(Bevel::Raised, Bevel::Lowered),
+    };
+    Form form(testing::TestWindow(60, 50), layout, testing::kNoIcon);
+    const QImage image = WidgetNamed("Platte")->grab().toImage();
+
+    const QColor light(Qt::white);
+    const QColor dark(128, 128, 128);
+    struct Pixel {
+        const char* what;
+        int x, y;
+        QColor expected;
+    };
+    const Pixel pixels[] = {
+        { "outer top-left", 0, 0, light },
+        { "outer top-right", 39, 0, dark },
+        { "outer bottom-left", 0, 29, light },
+        { "outer bottom-right", 39, 29, dark },
+        { "outer right edge", 39, 15, dark },
+        { "inner top-left", 1, 1, dark },
+        { "inner top-right", 38, 1, light },
+        { "inner bottom-left", 1, 28, dark },
+        { "inner bottom edge", 20, 28, light },
+        { "face", 2, 2, Qt::blue },
+    };
+    for (const Pixel& pixel : pixels)
+        EXPECT_EQ(image.pixelColor(pixel.x, pixel.y), pixel.expected) << pixel.what;
+
+    QRect caption;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (image.pixelColor(x, y) == QColor(Qt::yellow))
+                caption |= QRect(x, y, 1, 1);
+        }
+    }
+    ASSERT_FALSE(caption.isEmpty());
+    EXPECT_NEAR(caption.center().x(), 19.5, 2);
+    EXPECT_NEAR(caption.center().y(), 14.5, 2);
+}
+
+constexpr MemoLine kLines[] = { { 2, "Zweck", 1 }, { 0, "", 0 }, { 3, "für", 0 } };
+
+constexpr ControlSpec kMemoLayout[] = {
+    Row(1, "Hinweis", ControlKind::Memo, { 5, 5, 100, 60 }).Lines(kLines).Tab(0),
+    Row(2, "Hilfe", ControlKind::Memo, { 110, 5, 100, 60 }).Lines(kLines).ReadOnly().Tab(1),
+};
+
+TEST(ToolkitMemo, HoldsItsStoredLinesAndRaisesChangeForEditsAndClickForClicks)
+{
+    Form form(testing::TestWindow(220, 80), kMemoLayout, testing::kNoIcon);
+    int changes = 0;
+    int clicks = 0;
+    form.OnChange("Hinweis", [&](Control&) { ++changes; });
+    form.OnChange("Hilfe", [&](Control&) { ++changes; });
+    form.OnClick("Hinweis", [&](Control&) { ++clicks; });
+    ShowAndSettle(form, "Hinweis");
+    auto* editable = WidgetNamed<QPlainTextEdit>("Hinweis");
+    auto* readOnly = WidgetNamed<QPlainTextEdit>("Hilfe");
+    EXPECT_EQ(editable->toPlainText(), "  Zweck \n\n   für");
+
+    QTest::keyClicks(readOnly, "x");
+    EXPECT_EQ(changes, 0);
+    QTest::keyClicks(editable, "x");
+    EXPECT_EQ(changes, 1);
+
+    QTest::mouseClick(editable->viewport(), Qt::LeftButton, {}, QPoint(10, 10));
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST(ToolkitIcon, IsDrawnFromItsRowsAndPaletteAndTheProgramIconSitsOneRowHigher)
+{
+    constexpr std::string_view rows[] = { "r.b", "bbbb", "rrrr" };
+    constexpr std::pair<char, Color> palette[] = { { 'r', clRed }, { 'b', clBlack } };
+    const IconSpec icon { .size = 4, .rows = rows, .palette = palette };
+    const QImage window = IconImage(icon);
+    const QImage program = ApplicationIconImage(icon);
+
+    const QColor transparent(0, 0, 0, 0);
+    EXPECT_EQ(window.size(), QSize(4, 4));
+    EXPECT_EQ(window.pixelColor(0, 0), QColor(Qt::red));
+    EXPECT_EQ(window.pixelColor(1, 0), transparent) << "a character not in the palette";
+    EXPECT_EQ(window.pixelColor(2, 0), QColor(Qt::black));
+    EXPECT_EQ(window.pixelColor(3, 0), transparent) << "beyond a short row";
+    EXPECT_EQ(window.pixelColor(0, 3), transparent) << "beyond the last row";
+    EXPECT_EQ(program.pixelColor(0, 0), QColor(Qt::black));
+    EXPECT_EQ(program.pixelColor(0, 1), QColor(Qt::red));
+    EXPECT_EQ(program.pixelColor(0, 3), transparent);
+}
+
+} // namespace
+} // namespace toolkit
