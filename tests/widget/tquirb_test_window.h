@@ -1,0 +1,64 @@
+// The real main window for a widget test, and its widgets found by their stored names.
+#pragma once
+
+#include "app/tquirb.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
+#include <QWidget>
+#include <gtest/gtest.h>
+
+// The top-level window that holds a control of the given name. Each test has one such window.
+inline QWidget* TopLevelHolding(const char* controlName)
+{
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (window->findChild<QWidget*>(controlName))
+            return window;
+    }
+    return nullptr;
+}
+
+inline QWidget* MainWindowWidget()
+{
+    QWidget* window = TopLevelHolding("PaintBox1");
+    EXPECT_NE(window, nullptr);
+    return window;
+}
+
+template <class Widget = QWidget> Widget* Find(const char* name)
+{
+    Widget* found = MainWindowWidget()->findChild<Widget*>(name);
+    EXPECT_NE(found, nullptr) << name;
+    return found;
+}
+
+// The control's own visibility, also while the window is hidden.
+inline bool Shown(const char* name)
+{
+    return !Find(name)->isHidden();
+}
+inline QString Caption(const char* name)
+{
+    return Find<QLabel>(name)->text();
+}
+inline QString Text(const char* name)
+{
+    return Find<QLineEdit>(name)->text();
+}
+
+// Shows the window and waits until it is on screen, as the program does after start-up.
+inline void ShowAndWait(Tquirb& quirb)
+{
+    quirb.Show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(MainWindowWidget()));
+}
+
+class TquirbTest : public ::testing::Test {
+protected:
+    QWidget* window() { return MainWindowWidget(); }
+    void ShowWindow() { ShowAndWait(quirb); }
+
+    Tquirb quirb;
+};
