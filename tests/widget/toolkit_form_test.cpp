@@ -146,6 +146,37 @@ TEST(ToolkitForm, TheMessageBoxIsModalCaptionedWithTheProgramFileAndClosedByEnte
     }
 }
 
+constexpr ControlSpec kTwoLabels[] = {
+    Row(1, "Gelb", ControlKind::Label, { 10, 10, 30, 20 }).Color(clYellow),
+    Row(2, "Rot", ControlKind::Label, { 50, 10, 30, 20 }).Color(clRed),
+};
+
+TEST(ToolkitForm, ControlsKeepTheVisibilitySetBeforeTheWindowAppears)
+{
+    Form form(testing::TestWindow(100, 40), kTwoLabels, testing::kNoIcon);
+    form.ControlNamed("Gelb").SetVisible(false);
+    EXPECT_FALSE(form.ControlNamed("Gelb").Visible());
+    EXPECT_TRUE(form.ControlNamed("Rot").Visible());
+    ShowAndSettle(form, "Rot");
+    EXPECT_FALSE(WidgetNamed("Gelb")->isVisible());
+    EXPECT_TRUE(WidgetNamed("Rot")->isVisible());
+}
+
+TEST(ToolkitForm, RepaintAllCarriesOutPendingRepaintsBeforeReturning)
+{
+    Form form(testing::TestWindow(100, 40), kTwoLabels, testing::kNoIcon);
+    ShowAndSettle(form, "Rot");
+    QWidget* window = testing::WindowOf("Rot");
+    const auto onScreen = [window] {
+        return window->screen()->grabWindow(window->winId()).toImage().pixelColor(20, 20);
+    };
+
+    form.ControlNamed("Gelb").SetVisible(false);
+    EXPECT_EQ(onScreen(), QColor(Qt::yellow)) << "the repaint is still pending";
+    form.RepaintAll();
+    EXPECT_EQ(onScreen(), QColor(192, 192, 192));
+}
+
 TEST(ToolkitForm, ClosingTheWindowEndsTheProgram)
 {
     constexpr ControlSpec layout[] = { Row(1, "Los", ControlKind::Button, { 0, 0, 40, 20 }) };
