@@ -1,4 +1,5 @@
 #include "app/layout.h"
+#include "tests/widget/toolkit_test_helpers.h" // readable QString and QColor in failures
 #include "toolkit/form.h"
 
 #include <QAbstractButton>
@@ -26,7 +27,7 @@ protected:
         : form(app::MainWindow(), app::MainWindowControls(), app::MainWindowIcon())
     {
         for (QWidget* topLevel : QApplication::topLevelWidgets()) {
-            if (topLevel->findChild<QWidget*>("PaintBox1"))
+            if (topLevel->findChild<QWidget*>("mdrucken"))
                 window = topLevel;
         }
     }

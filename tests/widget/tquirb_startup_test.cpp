@@ -1,5 +1,8 @@
 #include "tquirb_test_window.h"
 
+#include <QImage>
+#include <QPixmap>
+
 namespace {
 
 using TquirbStartup = TquirbTest;
@@ -23,6 +26,15 @@ TEST_F(TquirbStartup, ShowsTheChartViewWithTheResultsOfTheStartValues)
     EXPECT_EQ(Caption("X0"), "1.0");
     EXPECT_EQ(Caption("X10"), "31.0");
     EXPECT_EQ(Caption("Wert1"), "2.000");
+}
+
+TEST_F(TquirbStartup, TheStartUpRunsChartStaysVisible)
+{
+    ShowWindow();
+    const QImage chart = Find("PaintBox1")->grab().toImage();
+    EXPECT_EQ(chart.pixelColor(100, 100), QColor(Qt::white)) << "inside the plotting area";
+    // The surface reaches column 531, so the frame's right edge at FreqMax shows.
+    EXPECT_EQ(chart.pixelColor(531, 100), QColor(Qt::black));
 }
 
 TEST_F(TquirbStartup, ShowsTheWindowWithTheRunButtonFocused)

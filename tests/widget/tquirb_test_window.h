@@ -2,6 +2,7 @@
 #pragma once
 
 #include "app/tquirb.h"
+#include "tests/widget/toolkit_test_helpers.h" // readable QString and QColor in failures
 
 #include <QApplication>
 #include <QLabel>
@@ -22,7 +23,7 @@ inline QWidget* TopLevelHolding(const char* controlName)
 
 inline QWidget* MainWindowWidget()
 {
-    QWidget* window = TopLevelHolding("PaintBox1");
+    QWidget* window = TopLevelHolding("mdrucken");
     EXPECT_NE(window, nullptr);
     return window;
 }
