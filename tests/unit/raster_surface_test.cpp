@@ -1,0 +1,73 @@
+#include "tests/support/recording_surface.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using support::RecordingSurface;
+using toolkit::clRed;
+
+struct LineCase {
+    const char* name;
+    int x0, y0, x1, y1;
+    int drawnX, drawnY; // a pixel the line covers
+    int endX, endY; // a pixel it must leave alone
+};
+
+constexpr LineCase kLineCases[] = {
+    { "rightwards leaves out its end", 2, 5, 8, 5, 7, 5, 8, 5 },
+    { "leftwards leaves out its end", 8, 5, 2, 5, 3, 5, 2, 5 },
+    { "downwards leaves out its end", 4, 1, 4, 9, 4, 8, 4, 9 },
+    { "upwards draws its start", 4, 9, 4, 1, 4, 9, 4, 1 },
+    { "diagonal leaves out its end", 0, 0, 5, 5, 4, 4, 5, 5 },
+    { "from outside the surface", -20, 6, 3, 6, 0, 6, 3, 6 },
+    { "to beyond the surface", 5, 3, 5, 40, 5, 11, 5, 12 },
+};
+
+TEST(RasterSurface, LineCoversItsStartButNotItsEnd)
+{
+    for (const LineCase& c : kLineCases) {
+        SCOPED_TRACE(c.name);
+        RecordingSurface surface(12, 12);
+        surface.SetPenColor(clRed);
+        surface.MoveTo(c.x0, c.y0);
+        surface.LineTo(c.x1, c.y1);
+        EXPECT_EQ(surface.Pixel(c.drawnX, c.drawnY), clRed);
+        EXPECT_EQ(surface.Pixel(c.endX, c.endY), std::nullopt);
+        EXPECT_EQ(surface.PenX(), c.x1);
+        EXPECT_EQ(surface.PenY(), c.y1);
+    }
+}
+
+TEST(RasterSurface, LineToTheCurrentPositionDrawsNothing)
+{
+    RecordingSurface surface(12, 12);
+    surface.MoveTo(3, 3);
+    surface.LineTo(3, 3);
+    for (const auto& pixel : surface.Pixels())
+        EXPECT_EQ(pixel, std::nullopt);
+}
+
+TEST(RasterSurface, LineEntirelyOutsideLeavesNoMark)
+{
+    RecordingSurface surface(12, 12);
+    surface.MoveTo(-5, -5);
+    surface.LineTo(30000, -5);
+    surface.MoveTo(12, 0);
+    surface.LineTo(12, 12);
+    for (const auto& pixel : surface.Pixels())
+        EXPECT_EQ(pixel, std::nullopt);
+}
+
+TEST(RasterSurface, TextMovesThePenPastItsWidth)
+{
+    RecordingSurface surface;
+    surface.SetFontSize(8);
+    surface.TextOut(10, 4, "abc");
+    EXPECT_EQ(surface.PenX(), 10 + 3 * RecordingSurface::kCharacterWidth);
+    EXPECT_EQ(surface.PenY(), 4);
+    ASSERT_EQ(surface.Texts().size(), 1u);
+    EXPECT_EQ(surface.Texts()[0].font.pixelSize, 11);
+}
+
+} // namespace
