@@ -1,0 +1,98 @@
+#include "analysis/chart_frame.h"
+#include "tests/support/recording_surface.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using support::RecordingSurface;
+using toolkit::Color;
+
+constexpr Color kBlack { 0, 0, 0 };
+constexpr Color kWhite { 255, 255, 255 };
+constexpr Color kLabelledTick { 200, 0, 250 };
+constexpr Color kLevelLine { 144, 144, 255 };
+constexpr Color kTitleBox { 0, 0, 250 };
+
+struct PixelCase {
+    const char* name;
+    int x, y;
+    std::optional<Color> expected; // nullopt: nothing drawn there
+};
+
+const PixelCase kFramePixels[] = {
+    { "top edge", 300, 0, kBlack },
+    { "baseline", 300, 172, kBlack },
+    { "plotting area", 330, 100, kWhite },
+    { "plotting area at the last column of the ticks", 530, 100, kWhite },
+    { "labelled tick on the baseline", 331, 172, kLabelledTick },
+    { "labelled tick's last row", 331, 178, kLabelledTick },
+    { "first labelled tick", 81, 178, kLabelledTick },
+    { "last labelled tick", 481, 178, kLabelledTick },
+    { "short tick's last row", 336, 176, kBlack },
+    { "below a short tick", 336, 177, std::nullopt },
+    { "first tick is long and black", 31, 178, kBlack },
+    { "closing tick", 530, 178, kBlack },
+    { "no tick at the axis end", 531, 173, std::nullopt },
+    { "long level tick's far end", 24, 92, kBlack },
+    { "beyond a long level tick", 23, 92, std::nullopt },
+    { "short level tick on the left edge", 31, 96, kBlack },
+    { "beyond a short level tick", 26, 96, std::nullopt },
+    { "last level tick lies on the top row", 27, 0, kBlack },
+    { "beyond the last level tick", 26, 0, std::nullopt },
+    { "level line crossing the left edge", 31, 52, kLevelLine },
+    { "level line's last pixel", 529, 52, kLevelLine },
+    { "level line stops short of the last column", 530, 52, kWhite },
+    { "left edge", 31, 101, kBlack },
+    { "title box over the frame's corner", 31, 0, kTitleBox },
+    { "title box over the top edge", 40, 0, kTitleBox },
+    { "top row at the closing column", 530, 0, kBlack },
+    { "below the top row at the closing column", 530, 1, kWhite },
+    { "above the baseline at the closing column", 530, 171, kWhite },
+    { "baseline at the closing column", 530, 172, kBlack },
+    { "right edge, top", 531, 0, kBlack },
+    { "right edge", 531, 100, kBlack },
+    { "right edge on the baseline", 531, 172, kBlack },
+    { "left of the chart", 10, 100, std::nullopt },
+    { "below the chart", 200, 178, std::nullopt },
+};
+
+TEST(ChartFrame, DrawsFrameTicksLevelLinesAndTitle)
+{
+    RecordingSurface surface;
+    analysis::DrawChartFrame(surface);
+    for (const PixelCase& c : kFramePixels)
+        EXPECT_EQ(surface.Pixel(c.x, c.y), c.expected)
+            << c.name << " at (" << c.x << ", " << c.y << ")";
+}
+
+TEST(ChartFrame, WritesTheTitleInItsFontAndMovesTheSurfaceToItsPlace)
+{
+    RecordingSurface surface;
+    surface.SetLeft(42);
+    analysis::DrawChartFrame(surface);
+
+    EXPECT_EQ(surface.Left(), 31);
+    ASSERT_EQ(surface.Texts().size(), 1u);
+    const support::TextOutput& title = surface.Texts()[0];
+    EXPECT_EQ(title.x, 31);
+    EXPECT_EQ(title.y, 0);
+    EXPECT_EQ(title.text, "Spektrum");
+    EXPECT_EQ(title.font, (toolkit::SurfaceFont { "Arial", 11, true, toolkit::clYellow }));
+    EXPECT_EQ(title.background, kTitleBox);
+}
+
+TEST(ChartFrame, WipesTheLastRunsLinesInsideTheChartOnly)
+{
+    RecordingSurface surface;
+    surface.SetPenColor(toolkit::clRed);
+    surface.MoveTo(200, 0);
+    surface.LineTo(200, 179);
+    analysis::DrawChartFrame(surface);
+
+    EXPECT_EQ(surface.Pixel(200, 100), kWhite);
+    EXPECT_EQ(surface.Pixel(200, 0), kBlack);
+    EXPECT_EQ(surface.Pixel(200, 178), toolkit::clRed);
+}
+
+} // namespace
