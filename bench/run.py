@@ -277,6 +277,12 @@ def describe(values, unit, scale=1.0, digits=1):
             f"({min(values):.{digits}f}-{max(values):.{digits}f})")
 
 
+def progress(text):
+    """Progress on a terminal, overwritten in place; nothing when the output goes to a file."""
+    if sys.stdout.isatty():
+        print(f"\r{text}", end="", flush=True)
+
+
 def verdict(ok):
     return "met" if ok else "MISSED"
 
@@ -334,15 +340,12 @@ def run_inside_session(args):
             for program in order:
                 measure_start(screen, program, executables[program.name], env,
                               samples[program.name], args.settle)
-            print(f"\rstart-up round {round_number + 1}/{args.rounds}", end="", flush=True)
-        print()
+            progress(f"start-up round {round_number + 1}/{args.rounds}")
         for round_number in range(args.callgrind_rounds):
             for program in (PROGRAM, BASELINE):
                 measure_instructions(screen, program, executables[program.name], env,
                                      samples[program.name], work_dir)
-            print(f"\rcallgrind round {round_number + 1}/{args.callgrind_rounds}", end="",
-                  flush=True)
-        print()
+            progress(f"callgrind round {round_number + 1}/{args.callgrind_rounds}")
     finally:
         xvfb.terminate()
         xvfb.wait()
