@@ -1,0 +1,252 @@
+// A whole analysis run on the recording surface, fed with two arbitrary field texts (split at the
+// first newline) after a start-up run with 10 and 12. Checked after each input:
+// - every coordinate the run draws to fits the surface's 16-bit coordinates, and every pixel the
+//   canvas plots lies on the 531 x 179 surface;
+// - a refused run (F1 not below F2) shows the message and changes no pixel, caption or place;
+// - after an accepted run X0 and X10 show FreqMin and FreqMax, each component that is drawn has
+//   exactly its line, and both marker labels placed at it with its own captions, and a component
+//   that is not drawn has both marker labels hidden;
+// - for inputs that can be typed (F1 >= 0) every drawn line stands between columns 31 and 531.
+#include "analysis/analysis_run.h"
+#include "analysis/frequency_window.h"
+#include "analysis/numbers.h"
+#include "field_text.h"
+#include "property_check.h"
+#include "tests/support/fake_window.h"
+#include "tests/support/recording_surface.h"
+
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace {
+
+using toolkit::Color;
+
+constexpr int SurfaceWidth = 531;
+constexpr int SurfaceHeight = 179;
+constexpr int Baseline = 172;
+
+struct Segment {
+    int x0, y0, x1, y1;
+    Color pen;
+    bool operator==(const Segment&) const = default;
+};
+
+// The chart surface at its real size, reporting any plot outside it and any coordinate beyond
+// what the platform's 16-bit drawing calls take. It keeps the segments drawn after the last text,
+// which are the spectral lines: the frame ends with its title.
+class CheckedSurface : public support::RecordingSurface {
+public:
+    CheckedSurface()
+        : RecordingSurface(SurfaceWidth, SurfaceHeight)
+    {
+    }
+
+    void SetPenColor(Color color) override
+    {
+        pen_ = color;
+        RecordingSurface::SetPenColor(color);
+    }
+    void MoveTo(int x, int y) override
+    {
+        CheckCoordinates(x, y);
+        RecordingSurface::MoveTo(x, y);
+    }
+    void LineTo(int x, int y) override
+    {
+        CheckCoordinates(x, y);
+        linesAfterText_.push_back({ PenX(), PenY(), x, y, pen_ });
+        RecordingSurface::LineTo(x, y);
+    }
+    void TextOut(int x, int y, std::string_view text) override
+    {
+        CheckCoordinates(x, y);
+        linesAfterText_.clear();
+        RecordingSurface::TextOut(x, y, text);
+    }
+
+    const std::vector<Segment>& LinesAfterText() const { return linesAfterText_; }
+    void ForgetLines() { linesAfterText_.clear(); }
+
+protected:
+    // Called for every pixel of the chart: tracing its comparisons would only slow the search.
+    __attribute__((no_sanitize("coverage"))) void Plot(int x, int y, Color color) override
+    {
+        if (x < 0 || x >= SurfaceWidth || y < 0 || y >= SurfaceHeight)
+            fuzz::Violated("the canvas plots only on the surface",
+                "(" + std::to_string(x) + ", " + std::to_string(y) + ")");
+        RecordingSurface::Plot(x, y, color);
+    }
+
+private:
+    static void CheckCoordinates(int x, int y)
+    {
+        constexpr int low = std::numeric_limits<std::int16_t>::min();
+        constexpr int high = std::numeric_limits<std::int16_t>::max();
+        if (x < low || x > high || y < low || y > high)
+            fuzz::Violated("drawing coordinates fit 16 bits",
+                "(" + std::to_string(x) + ", " + std::to_string(y) + ")");
+    }
+
+    Color pen_ = toolkit::clBlack;
+    std::vector<Segment> linesAfterText_;
+};
+
+// The nine components as the chart shows them, in drawing order.
+struct Component {
+    double (*value)(double f1, double f2);
+    bool guarded;
+    int lineHeight;
+    Color pen;
+    const char* titleLabel;
+    const char* titleText;
+    const char* valueLabel;
+    int valueShift;
+    bool showUnit;
+};
+
+const std::array<Component, 9> Components { {
+    { [](double f1, double f2) { return f1 + f2; }, true, 44, toolkit::clBlue, "LIM2OT", "IM2 ",
+        "LIM2O", 10, true },
+    { [](double f1, double) { return f1; }, false, 160, toolkit::clRed, "LF1T", "F1 ", "LF1", 20,
+        false },
+    { [](double, double f2) { return f2; }, false, 160, toolkit::clRed, "LF2T", "F2 ", "LF2", 20,
+        false },
+    { [](double f1, double f2) { return 2 * f2 - f1; }, false, 22, toolkit::clFuchsia, "LIM3OT",
+        "IM3", "LIM3O", 10, true },
+    { [](double f1, double f2) { return 2 * f1 - f2; }, true, 22, toolkit::clFuchsia, "LIM3UT",
+        "IM3", "LIM3U", 10, true },
+    { [](double f1, double f2) { return f2 - f1; }, true, 44, toolkit::clBlue, "LIM2UT", "IM2",
+        "LIM2U", 10, true },
+    { [](double f1, double) { return 2 * f1; }, false, 30, toolkit::clGray, "LO2F1T", "2*F1",
+        "LO2F1", 10, true },
+    { [](double, double f2) { return 2 * f2; }, false, 100, toolkit::clGray, "LO2F2T", "2*F2",
+        "LO2F2", 10, true },
+    { [](double f1, double) { return 3 * f1; }, false, 84, toolkit::clGray, "LO3F1T", "3*F1",
+        "LO3F1", 10, true },
+} };
+
+struct LabelState {
+    std::string caption;
+    int left;
+    bool visible;
+    bool operator==(const LabelState&) const = default;
+};
+
+std::map<std::string, LabelState> LabelStates(support::FakeWindow& window)
+{
+    std::map<std::string, LabelState> states;
+    for (const std::string& name : window.LabelNames()) {
+        const support::FakeLabel& label = window.Label(name);
+        states[name] = { label.Caption(), label.Left(), label.Visible() };
+    }
+    return states;
+}
+
+std::string Inputs(const std::string& field1, const std::string& field2)
+{
+    return "fields " + fuzz::Readable(field1) + " and " + fuzz::Readable(field2);
+}
+
+void CheckRefusedRunChangedNothing(support::FakeWindow& window, const CheckedSurface& surface,
+    const std::map<std::string, LabelState>& labelsBefore,
+    const std::vector<std::optional<Color>>& pixelsBefore, const std::string& inputs)
+{
+    if (window.Messages().size() != 1 || window.Messages().back() != "F2 muß > F1 sein! ")
+        fuzz::Violated("a refused run shows its message once", inputs);
+    if (surface.Pixels() != pixelsBefore)
+        fuzz::Violated("a refused run draws nothing", inputs);
+    const std::map<std::string, LabelState> labelsAfter = LabelStates(window);
+    for (const auto& [name, before] : labelsBefore) {
+        const LabelState& after = labelsAfter.at(name);
+        if (after.caption != before.caption || after.left != before.left)
+            fuzz::Violated("a refused run keeps every caption and place", name + ", " + inputs);
+    }
+}
+
+void CheckAcceptedRun(support::FakeWindow& window, const CheckedSurface& surface, double f1,
+    double f2, const std::string& inputs)
+{
+    if (!window.Messages().empty())
+        fuzz::Violated("an accepted run shows no message", inputs);
+    const analysis::FrequencyWindow frequencies = analysis::ComputeFrequencyWindow(f1, f2);
+    if (window.Label("X0").Caption() != analysis::FormatFixed(frequencies.FreqMin, 3, 1)
+        || window.Label("X10").Caption() != analysis::FormatFixed(frequencies.FreqMax, 3, 1))
+        fuzz::Violated("X0 and X10 show FreqMin and FreqMax", inputs);
+
+    const bool typable = f1 >= 0 && std::isfinite(frequencies.FreqMax);
+    std::vector<Segment> expectedLines;
+    for (const Component& component : Components) {
+        const double value = component.value(f1, f2);
+        const support::FakeLabel& title = window.Label(component.titleLabel);
+        const support::FakeLabel& valueLabel = window.Label(component.valueLabel);
+        const std::string where = std::string(component.titleLabel) + ", " + inputs;
+
+        const bool guardHolds = !component.guarded || value > frequencies.FreqMin;
+        const std::optional<int> x
+            = guardHolds ? analysis::FrequencyToX(frequencies, value) : std::nullopt;
+        if (!x) {
+            if (title.Visible() || valueLabel.Visible())
+                fuzz::Violated("a component that is not drawn has both markers hidden", where);
+            continue;
+        }
+        expectedLines.push_back(
+            { *x, Baseline - component.lineHeight, *x, Baseline, component.pen });
+        if (typable && (*x < 31 || *x > 531))
+            fuzz::Violated("typed inputs put every line between columns 31 and 531",
+                where + " at column " + std::to_string(*x));
+
+        const std::string valueText
+            = analysis::FormatFixed(value, 3, 1) + (component.showUnit ? " MHz " : "");
+        if (!title.Visible() || !valueLabel.Visible())
+            fuzz::Violated("a drawn component shows both markers", where);
+        if (title.Caption() != component.titleText || valueLabel.Caption() != valueText)
+            fuzz::Violated("each marker shows its own component's caption",
+                where + ": " + fuzz::Readable(title.Caption()) + " and "
+                    + fuzz::Readable(valueLabel.Caption()));
+        if (title.Left() != *x + 24 || valueLabel.Left() != *x + component.valueShift)
+            fuzz::Violated("the markers stand at their line", where);
+    }
+    if (surface.LinesAfterText() != expectedLines)
+        fuzz::Violated("exactly the drawn components have their lines", inputs);
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+    const std::size_t split = std::min(bytes.find('\n'), bytes.size());
+    const std::string field1 = fuzz::FieldText(bytes.substr(0, split));
+    const std::string field2 = fuzz::FieldText(bytes.substr(std::min(split + 1, bytes.size())));
+    const double f1 = analysis::ParseNumber(field1);
+    const double f2 = analysis::ParseNumber(field2);
+    const std::string inputs = Inputs(field1, field2);
+
+    support::FakeWindow window;
+    CheckedSurface surface;
+    analysis::RunControls controls = analysis::BindRunControls(window, window);
+    controls.chart = &surface;
+    analysis::HideResultLabels(controls);
+    if (!analysis::RunAnalysis(10, 12, controls))
+        fuzz::Violated("the start-up inputs are accepted", inputs);
+    surface.ForgetLines();
+
+    const std::map<std::string, LabelState> labelsBefore = LabelStates(window);
+    const std::vector<std::optional<Color>> pixelsBefore = surface.Pixels();
+    const bool accepted = analysis::RunAnalysis(f1, f2, controls);
+    if (accepted != (f1 < f2))
+        fuzz::Violated("a run is refused exactly when F1 is not below F2", inputs);
+    if (accepted)
+        CheckAcceptedRun(window, surface, f1, f2, inputs);
+    else
+        CheckRefusedRunChangedNothing(window, surface, labelsBefore, pixelsBefore, inputs);
+    return 0;
+}
