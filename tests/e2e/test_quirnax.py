@@ -134,6 +134,22 @@ class ProgramTest(unittest.TestCase):
                         "the message box")[0]
 
 
+class ChartRules(unittest.TestCase):
+    """The chart worked out here agrees with the program's worked examples."""
+
+    def test_line_columns_of_known_inputs(self):
+        cases = [
+            (10, 12, [381, 181, 214, 248, 148, 48, 348, 414, 514]),
+            # F2 = 2 F1: the lower IM3 (0 MHz) is left out, lines meet at 153, 275 and 397.
+            (10, 20, [397, 153, 275, 397, 153, 275, 519, 397]),
+            # 1102 MHz wide: the lower IM2 stands on the left edge, 3 F1 on the last column.
+            (400, 500, [394, 168, 213, 258, 122, 31, 349, 440, 531]),
+        ]
+        for f1, f2, columns in cases:
+            with self.subTest(f1=f1, f2=f2):
+                self.assertEqual([x for x, _, _ in chart.line_columns(f1, f2)], columns)
+
+
 class WindowAsItOpens(ProgramTest):
     def test_caption_size_start_values_and_the_chart_for_10_and_12(self):
         self.assertEqual(self.server.window_name(self.program.window), CAPTION)
@@ -161,9 +177,17 @@ class InputFields(ProgramTest):
 
 class AnalysisRun(ProgramTest):
     def test_spektrum_button_draws_the_chart_of_the_new_inputs(self):
-        self.type_into(FE2, "16")
-        self.click(SPEKTRUM)
-        self.assert_chart_shows(10, 16)
+        cases = [
+            ("10", "16"),  # lowest product 2 F1 - F2
+            ("0.5", "2"),  # window from 0 MHz, a tick every 0.05 MHz
+            ("400", "500"),  # 1102 MHz wide: 3 F1 lands on the last column, 531
+        ]
+        for f1, f2 in cases:
+            with self.subTest(f1=f1, f2=f2):
+                self.type_into(FE1, f1)
+                self.type_into(FE2, f2)
+                self.click(SPEKTRUM)
+                self.assert_chart_shows(float(f1), float(f2))
 
     def test_click_into_the_chart_runs_it_with_coinciding_lines(self):
         # F2 = 2 F1: lines meet at three columns and the lower IM3 (0 MHz) is left out.
