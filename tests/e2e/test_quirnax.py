@@ -99,7 +99,8 @@ class ProgramTest(unittest.TestCase):
         try:
             wait_for(copied, f"the field to show {text!r}", timeout=5)
         except x_session.Timeout:
-            self.fail(f"field shows {read_clipboard(self.server)!r}, expected {text!r}")
+            raise self.failureException(
+                f"field shows {read_clipboard(self.server)!r}, expected {text!r}") from None
 
     def assert_chart_shows(self, f1, f2):
         """Waits until the surface shows the chart for f1 and f2, then checks its title."""
@@ -111,8 +112,9 @@ class ProgramTest(unittest.TestCase):
             mismatches = chart_mismatches(self.program.screenshot(), f1, f2)
             listed = "\n".join(f"  surface {point}: seen {seen}, expected {want}"
                                for point, seen, want in mismatches[:12])
-            self.fail(f"chart for F1 = {f1}, F2 = {f2}: {len(mismatches)} pixels differ, "
-                      f"first ones:\n{listed}")
+            raise self.failureException(
+                f"chart for F1 = {f1}, F2 = {f2}: {len(mismatches)} pixels differ, "
+                f"first ones:\n{listed}") from None
         left, top, width, height = chart.TITLE_BOX
         title = (chart.SURFACE_LEFT + left, chart.SURFACE_TOP + top, width, height)
         self.assertEqual(image[chart.SURFACE_LEFT + 31, chart.SURFACE_TOP + 0],
