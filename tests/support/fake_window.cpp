@@ -25,8 +25,11 @@ template <typename Kind> Kind& FakeWindow::Lookup(std::string_view name, bool cr
     return stray;
 }
 
+// Any kind of control is a control; a new one is a plain control.
 toolkit::Control& FakeWindow::ControlNamed(std::string_view name)
 {
+    if (const auto found = controls_.find(name); found != controls_.end())
+        return *found->second;
     return Lookup<FakeControl>(name, true);
 }
 
