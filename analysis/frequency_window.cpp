@@ -56,8 +56,10 @@ FrequencyWindow ComputeFrequencyWindow(double f1, double f2)
 
 std::optional<int> FrequencyToX(const FrequencyWindow& window, double p)
 {
-    // An empty or reversed window (only from pasted negative inputs) maps nothing.
-    if (!(window.TickStep > 0))
+    // An empty or reversed window (only from pasted negative inputs) maps nothing, and neither
+    // does a window whose width overflowed the double range: every frequency would land at its
+    // left end.
+    if (!(window.TickStep > 0) || !std::isfinite(window.TickStep))
         return std::nullopt;
     const double offset = ((p - window.FreqMin) * window.TickPixels) / window.TickStep;
     if (!std::isfinite(offset))

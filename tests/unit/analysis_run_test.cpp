@@ -89,8 +89,9 @@ TEST_F(RunFixture, ExtremeInputsRunToTheEndAndHideWhatCannotBeDrawn)
         { "empty window", -1, -0.5,
             { "LIM2OT", "LIM2O", "LF1T", "LF1", "LF2T", "LF2", "LIM3OT", "LIM3O", "LIM3UT", "LIM3U",
                 "LIM2UT", "LIM2U", "LO2F1T", "LO2F1", "LO2F2T", "LO2F2", "LO3F1T", "LO3F1" } },
-        { "products beyond the double range", 1e308, 1.5e308,
-            { "LIM2O", "LIM3O", "LIM3U", "LO2F1", "LO2F2", "LO3F1" } },
+        { "window beyond the double range", 1e308, 1.5e308,
+            { "LIM2OT", "LIM2O", "LF1T", "LF1", "LF2T", "LF2", "LIM3OT", "LIM3O", "LIM3UT", "LIM3U",
+                "LIM2UT", "LIM2U", "LO2F1T", "LO2F1", "LO2F2T", "LO2F2", "LO3F1T", "LO3F1" } },
     };
     for (const ExtremeCase& c : kCases) {
         SCOPED_TRACE(c.name);

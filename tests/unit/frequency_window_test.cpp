@@ -122,11 +122,12 @@ TEST(FrequencyToX, NegativeF1LiesFarOutsideTheSurface)
 
 TEST(FrequencyToX, OverflowingWindowMapsNothingUndefined)
 {
-    // 3 * F1 overflows: FreqMax and TickStep are infinite, and the quotient for F1 is not
-    // finite.
+    // 3 * F1 overflows: FreqMax and TickStep are infinite. The quotient for F1 is not finite,
+    // and that for a small frequency would be 0, the window's left end, which it is not.
     const FrequencyWindow window = ComputeFrequencyWindow(1e308, 1.5e308);
     EXPECT_EQ(window.FreqMaxText, "Inf");
     EXPECT_EQ(FrequencyToX(window, 1e308), std::nullopt);
+    EXPECT_EQ(FrequencyToX(window, 1.0), std::nullopt);
 }
 
 } // namespace
