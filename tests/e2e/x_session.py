@@ -53,13 +53,14 @@ def end_process(process, timeout=5.0):
 
 
 class XServer:
-    """Xvfb on a display it picks itself (-displayfd), 1024x768x24, no window manager."""
+    """Xvfb on a display it picks itself (-displayfd), by default 1024x768x24, no window
+    manager."""
 
-    def __init__(self, timeout=DEFAULT_TIMEOUT):
+    def __init__(self, timeout=DEFAULT_TIMEOUT, screen="1024x768x24"):
         read_end, write_end = os.pipe()
         try:
             self.process = subprocess.Popen(
-                ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1024x768x24",
+                ["Xvfb", "-displayfd", str(write_end), "-screen", "0", screen,
                  "-nolisten", "tcp", "-noreset"],
                 pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         finally:

@@ -1,0 +1,247 @@
+"""The program as a screen reader sees it, through AT-SPI: every control reads a name, the edit
+fields and the chart surface name what they are, and the texts a run writes into the table and
+the markers reach the screen reader, both as change events and when it reads the tree again.
+
+The test starts its own D-Bus session bus and the AT-SPI bus launcher in it, so nothing reaches
+a desktop session; Qt is told to serve AT-SPI even though no screen reader asked for it.
+
+Usage: test_screen_reader.py PROGRAM [unittest arguments]
+Exits with 77 (skipped) when an X tool, D-Bus, the AT-SPI bus launcher or pyatspi is missing.
+"""
+
+import os
+import select
+import shutil
+import subprocess
+import sys
+import time
+import unittest
+import warnings
+
+import test_quirnax as window_tests
+import x_session
+from x_session import Program, XServer, end_process, wait_for
+
+PROGRAM = None  # set from the command line
+BUS_LAUNCHER_PLACES = ("/usr/libexec/at-spi-bus-launcher", "/usr/lib/at-spi2-core/at-spi-bus-launcher")
+
+# What a screen reader reads for the controls, found by their place in the window after
+# start-up: (control, (Left, Top, Width, Height), role, name). Labels size themselves to their
+# caption, so only their Left and Top are given.
+NAMED_AT_START = [
+    ("FE1", window_tests.FE1, "text", "F1 in MHz"),
+    ("FE2", window_tests.FE2, "text", "F2 in MHz"),
+    ("PaintBox1", (31, 72, 532, 179), None, "Spektrum"),
+    ("Spektrum", window_tests.SPEKTRUM, "push button", "Spektrum"),
+    ("ende", window_tests.ENDE, "push button", "Ende"),
+    ("Panel2", (358, 328, 63, 24), None, "F1 >"),
+    ("Wert1", (136, 322), "label", "2.000"),
+    ("Wert8", (248, 376), "label", "0.300"),
+]
+WERT1_PLACE = (136, 322)
+MARKER_VALUE_TOP = 48  # the row of LF1 and LF2, the values of F1 and F2 over the chart
+NAME_CHANGED = "object:property-change:accessible-name"
+
+
+def bus_launcher():
+    return next((place for place in BUS_LAUNCHER_PLACES if os.access(place, os.X_OK)), None)
+
+
+def missing_parts():
+    missing = x_session.missing_tools()
+    if shutil.which("dbus-daemon") is None:
+        missing.append("dbus-daemon")
+    if bus_launcher() is None:
+        missing.append("at-spi-bus-launcher")
+    try:
+        import pyatspi  # noqa: F401 -- only whether it can be imported
+    except ImportError:
+        missing.append(f"pyatspi for {sys.executable}")
+    return missing
+
+
+class SessionBus:
+    """A private D-Bus session bus (dbus-daemon), ended by its pid."""
+
+    def __init__(self, timeout=x_session.DEFAULT_TIMEOUT):
+        read_end, write_end = os.pipe()
+        try:
+            self.process = subprocess.Popen(
+                ["dbus-daemon", "--session", "--nofork", "--nopidfile",
+                 f"--print-address={write_end}"],
+                pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        finally:
+            os.close(write_end)
+        try:
+            self.address = self._read_address(read_end, timeout)
+        except BaseException:
+            self.close()
+            raise
+        finally:
+            os.close(read_end)
+
+    def _read_address(self, read_end, timeout):
+        deadline = time.monotonic() + timeout
+        received = b""
+        while not received.endswith(b"\n"):
+            remaining = deadline - time.monotonic()
+            if remaining <= 0 or self.process.poll() is not None:
+                raise x_session.Timeout("dbus-daemon did not report its address")
+            ready, _, _ = select.select([read_end], [], [], remaining)
+            if ready:
+                chunk = os.read(read_end, 256)
+                if not chunk:
+                    raise x_session.Timeout("dbus-daemon closed its address pipe")
+                received += chunk
+        return received.decode().strip()
+
+    def close(self):
+        end_process(self.process)
+
+
+class AccessibleServer(XServer):
+    """Xvfb whose programs talk to the private session bus and serve AT-SPI."""
+
+    def __init__(self, bus_address):
+        super().__init__()
+        self.bus_address = bus_address
+
+    def environment(self):
+        env = super().environment()
+        env.pop("AT_SPI_BUS_ADDRESS", None)
+        env.update(DBUS_SESSION_BUS_ADDRESS=self.bus_address,
+                   QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
+        return env
+
+
+def showing_descendants(accessible, pyatspi):
+    for index in range(accessible.childCount):
+        child = accessible.getChildAtIndex(index)
+        if child is None or not child.getState().contains(pyatspi.STATE_SHOWING):
+            continue
+        yield child
+        yield from showing_descendants(child, pyatspi)
+
+
+class ScreenReader(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.bus = SessionBus()
+        cls.addClassCleanup(cls.bus.close)
+        cls.server = AccessibleServer(cls.bus.address)
+        cls.addClassCleanup(cls.server.close)
+        # The AT-SPI library of this process finds the accessibility bus through these.
+        os.environ.pop("AT_SPI_BUS_ADDRESS", None)
+        os.environ.pop("WAYLAND_DISPLAY", None)
+        os.environ.update(DBUS_SESSION_BUS_ADDRESS=cls.bus.address, DISPLAY=cls.server.display)
+        cls.launcher = subprocess.Popen(
+            [bus_launcher(), "--launch-immediately"], env=cls.server.environment(),
+            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        cls.addClassCleanup(end_process, cls.launcher)
+        # pyatspi calls parts of its own library that are marked deprecated.
+        warnings.filterwarnings("ignore", category=DeprecationWarning, module=r"pyatspi\.")
+        import pyatspi
+        from gi.repository import GLib
+        cls.pyatspi, cls.main_context = pyatspi, GLib.MainContext.default()
+
+    def setUp(self):
+        self.names_changed = []
+        listener = lambda event: self.names_changed.append(event.source.name)
+        self.pyatspi.Registry.registerEventListener(listener, NAME_CHANGED)
+        self.addCleanup(self.pyatspi.Registry.deregisterEventListener, listener, NAME_CHANGED)
+        self.program = Program(self.server, PROGRAM)
+        self.addCleanup(self.program.close)
+        desktop = self.pyatspi.Registry.getDesktop(0)
+        self.application = wait_for(lambda: next(
+            (app for app in desktop if app is not None
+             and app.get_process_id() == self.program.process.pid), None),
+            "the program to appear on the accessibility bus")
+
+    # -- reading the tree -----------------------------------------------------------------
+
+    def window_rect(self, accessible):
+        extents = accessible.queryComponent().getExtents(self.pyatspi.DESKTOP_COORDS)
+        return (extents.x - self.program.x, extents.y - self.program.y, extents.width,
+                extents.height)
+
+    def controls(self):
+        """(place in the window, role, name) of every control on screen."""
+        return [(self.window_rect(accessible), accessible.getRoleName(), accessible.name)
+                for accessible in showing_descendants(self.application, self.pyatspi)]
+
+    def read_at(self, place):
+        """(role, name) of the controls at place: a full rectangle, or Left and Top."""
+        return [(role, name) for rect, role, name in self.controls()
+                if rect[:len(place)] == tuple(place)]
+
+    def pump_events(self, seconds=0.05):
+        deadline = time.monotonic() + seconds
+        while time.monotonic() < deadline:
+            while self.main_context.iteration(False):
+                pass
+            time.sleep(0.01)
+
+    # -- acting ---------------------------------------------------------------------------
+
+    def type_into(self, field, text):
+        self.program.click_control(field)
+        self.server.press("ctrl+a", "BackSpace")
+        self.server.type_text(text)
+
+    # -- tests ----------------------------------------------------------------------------
+
+    def test_program_window_and_controls_read_their_names_after_start_up(self):
+        self.assertEqual(self.application.name, "quirnax")
+        self.assertEqual(self.application.getChildAtIndex(0).name, window_tests.CAPTION)
+        for control, place, role, name in NAMED_AT_START:
+            with self.subTest(control=control):
+                found = self.read_at(place)
+                self.assertIn(name, [found_name for _, found_name in found], f"at {place}")
+                if role is not None:
+                    self.assertIn((role, name), found)
+        field = next(accessible for accessible in
+                     showing_descendants(self.application, self.pyatspi)
+                     if accessible.name == "F1 in MHz")
+        self.assertEqual(field.queryText().getText(0, -1), "10.00")
+
+    def test_every_control_on_screen_has_a_name_or_holds_named_controls(self):
+        unnamed = []
+        for accessible in showing_descendants(self.application, self.pyatspi):
+            named_inside = any(child.name for child in
+                               showing_descendants(accessible, self.pyatspi))
+            if not accessible.name.strip() and not named_inside:
+                unnamed.append((accessible.getRoleName(), self.window_rect(accessible)))
+        self.assertEqual(unnamed, [])
+
+    def test_a_run_tells_the_screen_reader_the_new_table_and_marker_texts(self):
+        self.type_into(window_tests.FE1, "11")
+        self.program.click(*window_tests.CHART_SPOT)
+        # F2 - F1 in the table, and the marker of F1 over the chart.
+        expected = {"1.000", "11.0"}
+        try:
+            wait_for(lambda: self.pump_events() or expected <= set(self.names_changed),
+                     "the new texts to be announced")
+        except x_session.Timeout:
+            raise self.failureException(
+                f"announced names: {self.names_changed}, missing {expected - set(self.names_changed)}"
+            ) from None
+        self.assertEqual([name for _, name in self.read_at(WERT1_PLACE)], ["1.000"])
+        marker_values = sorted(name for rect, role, name in self.controls()
+                               if role == "label" and rect[1] == MARKER_VALUE_TOP)
+        self.assertEqual(marker_values, ["11.0", "12.0"])
+
+
+def main():
+    global PROGRAM
+    if len(sys.argv) < 2:
+        sys.exit(__doc__)
+    PROGRAM = sys.argv.pop(1)
+    missing = missing_parts()
+    if missing:
+        print(f"skipped: {', '.join(missing)} not installed", file=sys.stderr)
+        sys.exit(77)
+    unittest.main()
+
+
+if __name__ == "__main__":
+    main()
