@@ -98,6 +98,7 @@ protected:
         int stepsWithHelpOpen = 0;
         int stepsWithPrintHintOpen = 0;
         int stepsWithNonNumberText = 0;
+        int stepsReadingANumberBeforeTheLimit = 0;
     } seen_;
     // The inputs of the last run that was accepted; its markers are on screen.
     std::pair<double, double> shownRun_ { 10.0, 12.0 };
@@ -109,6 +110,9 @@ QString RandomSession::RandomText()
         "-0.5", "400", "500.", ".5", "12345.6", "1.7976931348623157e308" };
     if (Chance(0.5))
         return QString::fromUtf8(kNumbers[Pick(std::size(kNumbers))]);
+    // The field reads only its first 255 characters, which here are a number.
+    if (Chance(0.15))
+        return QString(255, u'2') + QString::fromUtf8("x 1,5");
     static const char* const kPieces[] = { "0", "1", "7", "9", ".", ",", "-", "+", " ", "E", "e",
         "$", "1F", "E4998", "E-4999", "e$1386", "1e308", "1E400", "ab", "\t", "\n", "\r", "\x01",
         "\x7f", "ß", "µ", "€", "\u0661" };
@@ -256,6 +260,9 @@ void RandomSession::CheckInvariants(bool ranNow)
     seen_.stepsWithHelpOpen += Shown("Infohelp");
     seen_.stepsWithPrintHintOpen += Shown("mdrucken");
     seen_.stepsWithNonNumberText += f1 == 0 && !Text("FE1").isEmpty();
+    for (const char* field : { "FE1", "FE2" })
+        seen_.stepsReadingANumberBeforeTheLimit
+            += Text(field).size() > 255 && ParsedField(field) != 0;
 
     const analysis::FrequencyWindow shown
         = analysis::ComputeFrequencyWindow(shownRun_.first, shownRun_.second);
@@ -301,13 +308,16 @@ TEST_F(RandomSession, ThousandsOfRandomActionsKeepTheWindowConsistent)
     std::cerr << "random session: " << seen_.acceptedRuns << " accepted runs, " << seen_.refusedRuns
               << " refused, " << seen_.runsHidingMarkers << " hidden marker pairs; help open in "
               << seen_.stepsWithHelpOpen << " steps, print hint in " << seen_.stepsWithPrintHintOpen
-              << ", F1 text not a number in " << seen_.stepsWithNonNumberText << "\n";
+              << ", F1 text not a number in " << seen_.stepsWithNonNumberText
+              << ", a number within the first 255 characters of a longer text in "
+              << seen_.stepsReadingANumberBeforeTheLimit << "\n";
     EXPECT_GT(seen_.acceptedRuns, 0);
     EXPECT_GT(seen_.refusedRuns, 0);
     EXPECT_GT(seen_.runsHidingMarkers, 0);
     EXPECT_GT(seen_.stepsWithHelpOpen, 0);
     EXPECT_GT(seen_.stepsWithPrintHintOpen, 0);
     EXPECT_GT(seen_.stepsWithNonNumberText, 0);
+    EXPECT_GT(seen_.stepsReadingANumberBeforeTheLimit, 0);
 
     // The one action the session left out: ende closes the window.
     QTest::mouseClick(Find("ende"), Qt::LeftButton);
