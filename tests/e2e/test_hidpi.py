@@ -6,10 +6,10 @@ Usage: test_hidpi.py PROGRAM [unittest arguments]
 Exits with 77 (skipped) when an X tool it needs is not installed.
 """
 
+import shutil
 import sys
 import unittest
 
-import chart_rules as chart
 import test_quirnax as window_tests
 import x_session
 from x_session import Program, XServer
@@ -33,15 +33,25 @@ WERT1 = (136, 322, 29, 14)  # the table value "2.000" after start-up
 
 
 class ScaledServer(XServer):
-    """Xvfb whose programs run at a chosen Qt scale factor."""
+    """Xvfb whose programs run at a chosen Qt scale factor, or at the ratio that the screen's
+    font resolution (Xft.dpi) gives them, as on a desktop set up for a high-DPI screen."""
 
     def __init__(self):
         super().__init__(screen=SCREEN)
         self.scale = 1
 
+    def set_font_dpi(self, dpi):
+        self.run("xprop", "-root", "-f", "RESOURCE_MANAGER", "8s", "-set", "RESOURCE_MANAGER",
+                 f"Xft.dpi:\t{dpi}\n")
+
+    def clear_font_dpi(self):
+        self.run("xprop", "-root", "-remove", "RESOURCE_MANAGER")
+
     def environment(self):
         env = super().environment()
-        env["QT_SCALE_FACTOR"] = str(self.scale)
+        env.pop("QT_SCALE_FACTOR", None)
+        if self.scale is not None:
+            env["QT_SCALE_FACTOR"] = str(self.scale)
         for name in ("QT_SCREEN_SCALE_FACTORS", "QT_AUTO_SCREEN_SCALE_FACTOR",
                      "QT_ENABLE_HIGHDPI_SCALING", "QT_FONT_DPI"):
             env.pop(name, None)
@@ -116,14 +126,13 @@ class HighDpi(unittest.TestCase):
     def test_window_chart_and_controls_scale_by_the_device_pixel_ratio(self):
         boxes = {}
         for scale in (1, 2):
-            with self.subTest(scale=scale):
-                program = self.start(scale)
-                self.assertEqual((program.width, program.height),
-                                 (scale * CLIENT_SIZE[0], scale * CLIENT_SIZE[1]))
-                image = self.wait_for_chart(program, scale, 10, 12)
-                boxes[scale] = {name: bounding_box(image, colour, area, scale)
-                                for name, colour, area, _ in PLAIN_PARTS}
-                program.close()
+            program = self.start(scale)
+            self.assertEqual((program.width, program.height),
+                             (scale * CLIENT_SIZE[0], scale * CLIENT_SIZE[1]), f"scale {scale}")
+            image = self.wait_for_chart(program, scale, 10, 12)
+            boxes[scale] = {name: bounding_box(image, colour, area, scale)
+                            for name, colour, area, _ in PLAIN_PARTS}
+            program.close()
         self.assertEqual(boxes[1][PANEL2_RED[0]], (358, 328, 421, 352), "Panel2 at its place")
         for name, _, _, tolerance in PLAIN_PARTS:
             with self.subTest(part=name):
@@ -133,8 +142,13 @@ class HighDpi(unittest.TestCase):
                 self.assertLessEqual(off, tolerance, f"edges {boxes[2][name]} at ratio 2, "
                                      f"twice those at ratio 1 are {doubled}")
 
-    def test_text_is_drawn_at_full_resolution_and_clicks_land_at_twice_the_place(self):
-        program = self.start(2)
+    def test_a_screen_of_192_dpi_gives_sharp_text_and_clicks_land_at_twice_the_place(self):
+        if shutil.which("xprop") is None:
+            self.skipTest("xprop not installed")
+        self.server.set_font_dpi(192)
+        self.addCleanup(self.server.clear_font_dpi)
+        program = self.start(None)
+        self.assertEqual((program.width, program.height), (1280, 930))
         image = self.wait_for_chart(program, 2, 10, 12)
         # Text enlarged from a drawing at ratio 1 would consist of whole 2x2 blocks.
         self.assertTrue(has_detail_finer_than_blocks(image, WERT1, 2), "sharp table text")

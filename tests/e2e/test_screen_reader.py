@@ -23,7 +23,8 @@ import x_session
 from x_session import Program, XServer, end_process, wait_for
 
 PROGRAM = None  # set from the command line
-BUS_LAUNCHER_PLACES = ("/usr/libexec/at-spi-bus-launcher", "/usr/lib/at-spi2-core/at-spi-bus-launcher")
+BUS_LAUNCHER_PLACES = ("/usr/libexec/at-spi-bus-launcher",
+                       "/usr/lib/at-spi2-core/at-spi-bus-launcher")
 
 # What a screen reader reads for the controls, found by their place in the window after
 # start-up: (control, (Left, Top, Width, Height), role, name). Labels size themselves to their
@@ -222,9 +223,9 @@ class ScreenReader(unittest.TestCase):
             wait_for(lambda: self.pump_events() or expected <= set(self.names_changed),
                      "the new texts to be announced")
         except x_session.Timeout:
+            missing = expected - set(self.names_changed)
             raise self.failureException(
-                f"announced names: {self.names_changed}, missing {expected - set(self.names_changed)}"
-            ) from None
+                f"announced names: {self.names_changed}, missing {missing}") from None
         self.assertEqual([name for _, name in self.read_at(WERT1_PLACE)], ["1.000"])
         marker_values = sorted(name for rect, role, name in self.controls()
                                if role == "label" and rect[1] == MARKER_VALUE_TOP)
