@@ -1,9 +1,30 @@
 #include "raster_surface.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <utility>
 
 namespace toolkit {
+
+namespace {
+
+struct Span {
+    int first = 0;
+    int count = 0;
+};
+
+// The pixels a straight line from `from` towards `to` covers along its axis, its end left out,
+// clipped to 0 .. size - 1.
+Span ClippedSpan(int from, int to, int size)
+{
+    const long long first = std::max(from < to ? from : to + 1LL, 0LL);
+    const long long last = std::min(from < to ? to - 1LL : from, size - 1LL);
+    if (first > last)
+        return {};
+    return { int(first), int(last - first + 1) };
+}
+
+} // namespace
 
 RasterSurface::RasterSurface(int width, int height, SurfaceFont font, Color color)
     : width_(width)
@@ -25,12 +46,42 @@ void RasterSurface::PlotClipped(int x, int y, Color color)
         Plot(x, y, color);
 }
 
+void RasterSurface::PlotRow(int x, int y, int count, Color color)
+{
+    for (int i = 0; i < count; ++i)
+        Plot(x + i, y, color);
+}
+
+void RasterSurface::PlotColumn(int x, int y, int count, Color color)
+{
+    for (int i = 0; i < count; ++i)
+        Plot(x, y + i, color);
+}
+
+// Covers the same pixels as the general line below, clipped once instead of pixel by pixel.
+void RasterSurface::PlotStraight(int x0, int y0, int x, int y)
+{
+    if (y0 == y) {
+        const Span span = ClippedSpan(x0, x, width_);
+        if (span.count > 0 && y >= 0 && y < height_)
+            PlotRow(span.first, y, span.count, pen_);
+    } else {
+        const Span span = ClippedSpan(y0, y, height_);
+        if (span.count > 0 && x >= 0 && x < width_)
+            PlotColumn(x, span.first, span.count, pen_);
+    }
+}
+
 void RasterSurface::LineTo(int x, int y)
 {
     const int x0 = penX_;
     const int y0 = penY_;
     penX_ = x;
     penY_ = y;
+    if (x0 == x || y0 == y) {
+        PlotStraight(x0, y0, x, y);
+        return;
+    }
     // Bresenham from (x0, y0) towards (x, y); the end point itself is left out.
     const long dx = std::labs(long(x) - x0);
     const long dy = -std::labs(long(y) - y0);

@@ -45,6 +45,10 @@ public:
 protected:
     // Called only for pixels inside the surface.
     virtual void Plot(int x, int y, Color color) = 0;
+    // A straight run of count > 0 pixels from (x, y) rightwards or downwards, all inside the
+    // surface. Plots each pixel; a subclass that stores pixels can fill the run at once.
+    virtual void PlotRow(int x, int y, int count, Color color);
+    virtual void PlotColumn(int x, int y, int count, Color color);
     // Renders the text with its top-left corner at (x, y) on an opaque box and returns its width.
     virtual int RenderText(int x, int y, std::string_view text) = 0;
     // Told after any change of font or colour, for a subclass that caches them.
@@ -52,6 +56,7 @@ protected:
 
 private:
     void PlotClipped(int x, int y, Color color);
+    void PlotStraight(int x0, int y0, int x, int y);
 
     int width_;
     int height_;

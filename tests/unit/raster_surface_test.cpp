@@ -1,6 +1,9 @@
 #include "tests/support/recording_surface.h"
 
+#include <climits>
 #include <gtest/gtest.h>
+#include <optional>
+#include <vector>
 
 namespace {
 
@@ -36,6 +39,69 @@ TEST(RasterSurface, LineCoversItsStartButNotItsEnd)
         EXPECT_EQ(surface.Pixel(c.endX, c.endY), std::nullopt);
         EXPECT_EQ(surface.PenX(), c.x1);
         EXPECT_EQ(surface.PenY(), c.y1);
+    }
+}
+
+// Every horizontal and vertical line between points around a small surface, in both directions and
+// of every length down to zero, covers exactly the pixels from its start up to before its end
+// that lie inside.
+TEST(RasterSurface, StraightLinesCoverTheirRunUpToTheEndClippedAtEachEdge)
+{
+    constexpr int kWidth = 6;
+    constexpr int kHeight = 5;
+    const auto covers = [](int from, int to, int at) {
+        return from < to ? from <= at && at < to : to < at && at <= from;
+    };
+    for (const bool horizontal : { true, false }) {
+        for (int across = -1; across <= (horizontal ? kHeight : kWidth); ++across) {
+            for (int from = -2; from <= 8; ++from) {
+                for (int to = -2; to <= 8; ++to) {
+                    RecordingSurface surface(kWidth, kHeight);
+                    surface.SetPenColor(clRed);
+                    if (horizontal) {
+                        surface.MoveTo(from, across);
+                        surface.LineTo(to, across);
+                    } else {
+                        surface.MoveTo(across, from);
+                        surface.LineTo(across, to);
+                    }
+                    std::vector<std::optional<toolkit::Color>> expected(kWidth * kHeight);
+                    for (int y = 0; y < kHeight; ++y)
+                        for (int x = 0; x < kWidth; ++x)
+                            if (horizontal ? y == across && covers(from, to, x)
+                                           : x == across && covers(from, to, y))
+                                expected[y * kWidth + x] = clRed;
+                    ASSERT_EQ(surface.Pixels(), expected)
+                        << (horizontal ? "row " : "column ") << across << " from " << from << " to "
+                        << to;
+                }
+            }
+        }
+    }
+}
+
+TEST(RasterSurface, StraightLinesAcrossTheWholeCoordinateRangeCoverTheSurface)
+{
+    struct Case {
+        const char* name;
+        int x0, y0, x1, y1;
+    };
+    constexpr Case kCases[] = {
+        { "rightwards", INT_MIN, 3, INT_MAX, 3 },
+        { "leftwards", INT_MAX, 3, INT_MIN, 3 },
+        { "downwards", 3, INT_MIN, 3, INT_MAX },
+        { "upwards", 3, INT_MAX, 3, INT_MIN },
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.name);
+        RecordingSurface surface(12, 12);
+        surface.SetPenColor(clRed);
+        surface.MoveTo(c.x0, c.y0);
+        surface.LineTo(c.x1, c.y1);
+        for (int i = 0; i < 12; ++i) {
+            EXPECT_EQ(surface.Pixel(c.x0 == 3 ? 3 : i, c.y0 == 3 ? 3 : i), clRed) << i;
+            EXPECT_EQ(surface.Pixel(c.x0 == 3 ? 4 : i, c.y0 == 3 ? 4 : i), std::nullopt) << i;
+        }
     }
 }
 

@@ -1,3 +1,4 @@
+#include "tests/support/recording_surface.h"
 #include "toolkit/qt/image_surface.h"
 #include "toolkit/qt/qt_values.h"
 #include "toolkit_test_helpers.h"
@@ -65,6 +66,41 @@ TEST_F(SurfaceTest, LinesLeaveOutTheirEndPointAndAreClippedToTheSurface)
     };
     for (const Pixel& pixel : pixels)
         EXPECT_EQ(image.pixelColor(pixel.x, pixel.y), pixel.expected) << pixel.x << "," << pixel.y;
+}
+
+// The image fills straight lines a run at a time; it must cover exactly the pixels that the
+// canvas rules plot one by one.
+TEST_F(SurfaceTest, LinesCoverTheSamePixelsAsTheCanvasRulesPlotOneByOne)
+{
+    struct Line {
+        int x0, y0, x1, y1;
+        Color pen;
+    };
+    constexpr Line kLines[] = {
+        { -5, 0, 105, 0, clRed }, // the first row, beyond both edges
+        { 99, 59, -1, 59, clBlue }, // the last row, leftwards
+        { 0, 70, 0, -3, clGray }, // the first column, upwards
+        { 99, -10, 99, 30, clNavy }, // the last column, downwards
+        { 40, 10, 40, 40, clRed },
+        { 60, 25, 20, 25, clYellow },
+        { 50, 50, 50, 50, clBlack }, // a line to where the pen stands
+        { 5, 5, 30, 17, clPurple },
+    };
+    support::RecordingSurface expected(100, 60);
+    for (const Line& line : kLines) {
+        for (Surface* target : { &surface, static_cast<Surface*>(&expected) }) {
+            target->SetPenColor(line.pen);
+            target->MoveTo(line.x0, line.y0);
+            target->LineTo(line.x1, line.y1);
+        }
+    }
+    for (int y = 0; y < 60; ++y) {
+        for (int x = 0; x < 100; ++x) {
+            const std::optional<Color> pixel = expected.Pixel(x, y);
+            ASSERT_EQ(image.pixelColor(x, y), pixel ? ToQColor(*pixel) : QColor(0, 0, 0, 0))
+                << x << "," << y;
+        }
+    }
 }
 
 TEST_F(SurfaceTest, TextLiesOnAnOpaqueBoxOfTheSurfaceColourInTheFontColour)

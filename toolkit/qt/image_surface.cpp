@@ -4,6 +4,7 @@
 
 #include <QFontMetrics>
 #include <QPainter>
+#include <algorithm>
 #include <utility>
 
 namespace toolkit {
@@ -28,10 +29,38 @@ void ImageSurface::TextOut(int x, int y, std::string_view text)
     Drawn();
 }
 
+namespace {
+
+// Opaque pixels are the same premultiplied or not.
+QRgb OpaquePixel(Color color)
+{
+    return qRgb(color.red, color.green, color.blue);
+}
+
+} // namespace
+
+QRgb* ImageSurface::PixelAddress(int x, int y)
+{
+    return reinterpret_cast<QRgb*>(image_.bits() + qsizetype(y) * image_.bytesPerLine()) + x;
+}
+
 void ImageSurface::Plot(int x, int y, Color color)
 {
-    // Opaque pixels are the same premultiplied or not.
-    reinterpret_cast<QRgb*>(image_.scanLine(y))[x] = qRgb(color.red, color.green, color.blue);
+    *PixelAddress(x, y) = OpaquePixel(color);
+}
+
+void ImageSurface::PlotRow(int x, int y, int count, Color color)
+{
+    std::fill_n(PixelAddress(x, y), count, OpaquePixel(color));
+}
+
+void ImageSurface::PlotColumn(int x, int y, int count, Color color)
+{
+    const QRgb pixel = OpaquePixel(color);
+    const qsizetype step = image_.bytesPerLine();
+    uchar* address = reinterpret_cast<uchar*>(PixelAddress(x, y));
+    for (int i = 0; i < count; ++i, address += step)
+        *reinterpret_cast<QRgb*>(address) = pixel;
 }
 
 int ImageSurface::RenderText(int x, int y, std::string_view text)

@@ -24,10 +24,14 @@ protected:
     virtual void Drawn() { }
 
     void Plot(int x, int y, Color color) override;
+    void PlotRow(int x, int y, int count, Color color) override;
+    void PlotColumn(int x, int y, int count, Color color) override;
     int RenderText(int x, int y, std::string_view text) override;
     void FontChanged() override;
 
 private:
+    QRgb* PixelAddress(int x, int y);
+
     QImage image_;
     QFont qfont_;
 };
