@@ -1,7 +1,7 @@
 // A whole analysis run on the recording surface, fed with two arbitrary field texts (split at the
 // first newline) after a start-up run with 10 and 12. Checked after each input:
 // - every coordinate the run draws to fits the surface's 16-bit coordinates, and every pixel the
-//   canvas plots lies on the 531 x 179 surface;
+//   canvas plots lies on the 532 x 179 surface (columns 0 to 531, so that FreqMax shows);
 // - a refused run (F1 not below F2) shows the message and changes no pixel, caption or place;
 // - after an accepted run X0 and X10 show FreqMin and FreqMax, each component that is drawn has
 //   exactly its line, and both marker labels placed at it with its own captions, and a component
@@ -29,7 +29,7 @@ namespace {
 
 using toolkit::Color;
 
-constexpr int SurfaceWidth = 531;
+constexpr int SurfaceWidth = 532;
 constexpr int SurfaceHeight = 179;
 constexpr int Baseline = 172;
 
