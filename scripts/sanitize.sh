@@ -16,13 +16,6 @@ cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Debug \
   -DCMAKE_CXX_FLAGS="$flags" -DCMAKE_EXE_LINKER_FLAGS="$flags" >/dev/null
 cmake --build "$build" --parallel 2 --target quirnax_unit_tests quirnax_widget_tests
 
-# The tree also declares packaging and end-to-end tests, which this build does not make; run the
-# tests of the two executables only, by their numbers.
+# The tree also declares packaging and end-to-end tests, which this build does not make.
 cd "$build"
-numbers=$(ctest --show-only=json-v1 | python3 -c '
-import json, os, sys
-tests = json.load(sys.stdin)["tests"]
-wanted = {"quirnax_unit_tests", "quirnax_widget_tests"}
-print(",".join(str(number) for number, test in enumerate(tests, 1)
-               if os.path.basename((test.get("command") or [""])[0]) in wanted))')
-ctest --output-on-failure --timeout 600 -I "0,0,0,$numbers" "$@"
+ctest --output-on-failure --timeout 600 --label-regex '^(unit|widget)$' "$@"
