@@ -170,6 +170,23 @@ TEST_F(SurfaceTest, KeepsItsDrawingAndIsTransparentWhereNothingIsDrawn)
         EXPECT_EQ(screen.pixelColor(pixel.x, pixel.y), pixel.expected) << pixel.what;
 }
 
+// One repaint serves all drawing up to it; drawing after it must ask for the next one.
+TEST_F(SurfaceTest, EachRoundOfDrawingIsShownOnceTheHandlerReturns)
+{
+    form.ControlNamed("Hinweis").SetVisible(false);
+    ShowAndSettle(form, "Bild");
+    for (const Color pen : { clRed, clBlue, clRed }) {
+        for (int y = 30; y < 34; ++y) {
+            surface.SetPenColor(pen);
+            surface.MoveTo(0, y);
+            surface.LineTo(100, y);
+        }
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] { return OnScreen("Bild").pixelColor(50, 42) == ToQColor(pen); }, 1000))
+            << "pen " << ToQColor(pen).name().toStdString();
+    }
+}
+
 TEST_F(SurfaceTest, AClickIsAPressAndAReleaseOfTheLeftButtonInside)
 {
     int clicks = 0;

@@ -22,13 +22,18 @@ SurfaceWidget::SurfaceWidget(const ControlSpec& spec, QWidget* parent)
 }
 
 // Qt repaints later, once the running handler has returned, from the image that keeps the drawing.
+// A widget that is not on screen is painted in full when it appears, so it needs no request.
 void SurfaceWidget::Drawn()
 {
+    if (updatePending_ || !isVisible())
+        return;
+    updatePending_ = true;
     update();
 }
 
 void SurfaceWidget::paintEvent(QPaintEvent*)
 {
+    updatePending_ = false;
     QPainter painter(this);
     painter.drawImage(0, 0, Image());
 }

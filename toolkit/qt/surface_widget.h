@@ -22,6 +22,8 @@ protected:
 
 private:
     bool pressed_ = false;
+    // A repaint is asked for and has not happened yet; further drawing needs no new request.
+    bool updatePending_ = false;
 };
 
 } // namespace toolkit
