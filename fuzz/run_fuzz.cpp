@@ -10,6 +10,7 @@
 #include "analysis/analysis_run.h"
 #include "analysis/frequency_window.h"
 #include "analysis/numbers.h"
+#include "analysis/spectral_lines.h"
 #include "field_text.h"
 #include "property_check.h"
 #include "tests/support/fake_window.h"
@@ -99,40 +100,6 @@ private:
     std::vector<Segment> linesAfterText_;
 };
 
-// The nine components as the chart shows them, in drawing order.
-struct Component {
-    double (*value)(double f1, double f2);
-    bool guarded;
-    int lineHeight;
-    Color pen;
-    const char* titleLabel;
-    const char* titleText;
-    const char* valueLabel;
-    int valueShift;
-    bool showUnit;
-};
-
-const std::array<Component, 9> Components { {
-    { [](double f1, double f2) { return f1 + f2; }, true, 44, toolkit::clBlue, "LIM2OT", "IM2 ",
-        "LIM2O", 10, true },
-    { [](double f1, double) { return f1; }, false, 160, toolkit::clRed, "LF1T", "F1 ", "LF1", 20,
-        false },
-    { [](double, double f2) { return f2; }, false, 160, toolkit::clRed, "LF2T", "F2 ", "LF2", 20,
-        false },
-    { [](double f1, double f2) { return 2 * f2 - f1; }, false, 22, toolkit::clFuchsia, "LIM3OT",
-        "IM3", "LIM3O", 10, true },
-    { [](double f1, double f2) { return 2 * f1 - f2; }, true, 22, toolkit::clFuchsia, "LIM3UT",
-        "IM3", "LIM3U", 10, true },
-    { [](double f1, double f2) { return f2 - f1; }, true, 44, toolkit::clBlue, "LIM2UT", "IM2",
-        "LIM2U", 10, true },
-    { [](double f1, double) { return 2 * f1; }, false, 30, toolkit::clGray, "LO2F1T", "2*F1",
-        "LO2F1", 10, true },
-    { [](double, double f2) { return 2 * f2; }, false, 100, toolkit::clGray, "LO2F2T", "2*F2",
-        "LO2F2", 10, true },
-    { [](double f1, double) { return 3 * f1; }, false, 84, toolkit::clGray, "LO3F1T", "3*F1",
-        "LO3F1", 10, true },
-} };
-
 struct LabelState {
     std::string caption;
     int left;
@@ -183,7 +150,7 @@ void CheckAcceptedRun(support::FakeWindow& window, const CheckedSurface& surface
 
     const bool typable = f1 >= 0 && std::isfinite(frequencies.FreqMax);
     std::vector<Segment> expectedLines;
-    for (const Component& component : Components) {
+    for (const analysis::MixingProduct& component : analysis::kMixingProducts) {
         const double value = component.value(f1, f2);
         const support::FakeLabel& title = window.Label(component.titleLabel);
         const support::FakeLabel& valueLabel = window.Label(component.valueLabel);
@@ -198,7 +165,7 @@ void CheckAcceptedRun(support::FakeWindow& window, const CheckedSurface& surface
             continue;
         }
         expectedLines.push_back(
-            { *x, Baseline - component.lineHeight, *x, Baseline, component.pen });
+            { *x, Baseline - component.lineHeight, *x, Baseline, component.penColor });
         if (typable && (*x < 31 || *x > 531))
             fuzz::Violated("typed inputs put every line between columns 31 and 531",
                 where + " at column " + std::to_string(*x));

@@ -7,7 +7,6 @@ Exits with 77 (skipped) when an X tool it needs is not installed.
 """
 
 import shutil
-import sys
 import unittest
 
 import test_quirnax as window_tests
@@ -162,13 +161,7 @@ class HighDpi(unittest.TestCase):
 
 def main():
     global PROGRAM
-    if len(sys.argv) < 2:
-        sys.exit(__doc__)
-    PROGRAM = sys.argv.pop(1)
-    missing = x_session.missing_tools()
-    if missing:
-        print(f"skipped: {', '.join(missing)} not installed", file=sys.stderr)
-        sys.exit(77)
+    PROGRAM = x_session.program_from_command_line(__doc__)
     unittest.main()
 
 

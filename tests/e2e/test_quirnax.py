@@ -5,7 +5,6 @@ Usage: test_quirnax.py PROGRAM [unittest arguments]
 Exits with 77 (skipped) when an X tool it needs is not installed.
 """
 
-import sys
 import unittest
 
 import chart_rules as chart
@@ -249,13 +248,7 @@ class Exit(ProgramTest):
 
 def main():
     global PROGRAM
-    if len(sys.argv) < 2:
-        sys.exit(__doc__)
-    PROGRAM = sys.argv.pop(1)
-    missing = x_session.missing_tools()
-    if missing:
-        print(f"skipped: {', '.join(missing)} not installed", file=sys.stderr)
-        sys.exit(77)
+    PROGRAM = x_session.program_from_command_line(__doc__)
     unittest.main()
 
 

@@ -234,13 +234,7 @@ class ScreenReader(unittest.TestCase):
 
 def main():
     global PROGRAM
-    if len(sys.argv) < 2:
-        sys.exit(__doc__)
-    PROGRAM = sys.argv.pop(1)
-    missing = missing_parts()
-    if missing:
-        print(f"skipped: {', '.join(missing)} not installed", file=sys.stderr)
-        sys.exit(77)
+    PROGRAM = x_session.program_from_command_line(__doc__, missing_parts)
     unittest.main()
 
 

@@ -13,6 +13,7 @@ import shutil
 import signal
 import struct
 import subprocess
+import sys
 import tempfile
 import time
 
@@ -26,6 +27,19 @@ class Timeout(AssertionError):
 
 def missing_tools():
     return [tool for tool in TOOLS if shutil.which(tool) is None]
+
+
+def program_from_command_line(usage, missing=missing_tools):
+    """Takes the program's path off the command line, leaving the rest to unittest; exits with
+    77, CTest's "skipped", when a tool the tests need is not installed."""
+    if len(sys.argv) < 2:
+        sys.exit(usage)
+    program = sys.argv.pop(1)
+    absent = missing()
+    if absent:
+        print(f"skipped: {', '.join(absent)} not installed", file=sys.stderr)
+        sys.exit(77)
+    return program
 
 
 def wait_for(condition, what, timeout=DEFAULT_TIMEOUT, interval=0.05):
