@@ -49,6 +49,18 @@ TEST(ToolkitLabel, KeepsItsStoredSizeUntilItsCaptionChangesThenFitsTheCaption)
     EXPECT_EQ(label.Left(), 55);
 }
 
+TEST(ToolkitLabel, FitsItsCaptionInTheFontItHasWhenTheCaptionChanges)
+{
+    Form form(testing::TestWindow(200, 150), kLayout, testing::kNoIcon);
+    QLabel* widget = WidgetNamed<QLabel>("Wert");
+    const QFont larger = ToQFont("Arial", 20, true);
+    widget->setFont(larger);
+
+    form.LabelNamed("Wert").SetCaption("12.345");
+    const QFontMetrics metrics(larger);
+    EXPECT_EQ(widget->size(), QSize(metrics.horizontalAdvance("12.345"), metrics.height()));
+}
+
 TEST(ToolkitLabel, PaintsItsColourOverTheWholeRectangleAndItsTextInTheFontColour)
 {
     constexpr ControlSpec layout[] = {

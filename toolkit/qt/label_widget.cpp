@@ -2,7 +2,7 @@
 
 #include "toolkit/qt/qt_values.h"
 
-#include <QFontMetrics>
+#include <QEvent>
 #include <QPainter>
 
 namespace toolkit {
@@ -11,6 +11,9 @@ LabelWidget::LabelWidget(const ControlSpec& spec, QWidget* parent)
     : WidgetControl(parent)
     , color_(ToQColor(spec.color))
     , fontColor_(ToQColor(spec.font.color))
+    , metrics_(ToQFont(spec.font))
+    , ascent_(metrics_.ascent())
+    , height_(metrics_.height())
 {
     setTextFormat(Qt::PlainText);
     setFont(ToQFont(spec.font));
@@ -35,8 +38,17 @@ std::string LabelWidget::Caption() const
 
 void LabelWidget::FitToCaption()
 {
-    const QFontMetrics metrics(font());
-    resize(metrics.horizontalAdvance(text()), metrics.height());
+    resize(metrics_.horizontalAdvance(text()), height_);
+}
+
+void LabelWidget::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::FontChange) {
+        metrics_ = QFontMetrics(font());
+        ascent_ = metrics_.ascent();
+        height_ = metrics_.height();
+    }
+    QLabel::changeEvent(event);
 }
 
 void LabelWidget::paintEvent(QPaintEvent*)
@@ -45,7 +57,7 @@ void LabelWidget::paintEvent(QPaintEvent*)
     painter.fillRect(rect(), color_);
     painter.setFont(font());
     painter.setPen(fontColor_);
-    painter.drawText(0, QFontMetrics(font()).ascent(), text());
+    painter.drawText(0, ascent_, text());
 }
 
 } // namespace toolkit

@@ -6,6 +6,7 @@
 #include "toolkit/layout.h"
 #include "toolkit/qt/widget_control.h"
 
+#include <QFontMetrics>
 #include <QLabel>
 
 namespace toolkit {
@@ -18,6 +19,7 @@ public:
     std::string Caption() const override;
 
 protected:
+    void changeEvent(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:
@@ -25,6 +27,10 @@ private:
 
     QColor color_;
     QColor fontColor_;
+    // Of the current font; measuring a caption with them costs far less than with new ones.
+    QFontMetrics metrics_;
+    int ascent_;
+    int height_;
 };
 
 } // namespace toolkit
