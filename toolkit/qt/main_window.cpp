@@ -37,6 +37,9 @@ QPalette WindowPalette(const WindowSpec& window)
 
 std::unique_ptr<QWidget> CreateMainWindow(const WindowSpec& window, const IconSpec& icon)
 {
+    // Every control sets its own font; making the window's the application's, before the first
+    // control is built, spares loading the desktop's default font that no control would show.
+    QApplication::setFont(ToQFont(window.font));
     auto widget = std::make_unique<QWidget>(nullptr, kWindowFlags);
     // A fixed size also leaves the maximise button without effect.
     widget->setFixedSize(window.clientWidth, window.clientHeight);
