@@ -11,9 +11,7 @@ LabelWidget::LabelWidget(const ControlSpec& spec, QWidget* parent)
     : WidgetControl(parent)
     , color_(ToQColor(spec.color))
     , fontColor_(ToQColor(spec.font.color))
-    , metrics_(ToQFont(spec.font))
-    , ascent_(metrics_.ascent())
-    , height_(metrics_.height())
+    , metrics_(QFont()) // renewed from the font set below
 {
     setTextFormat(Qt::PlainText);
     setFont(ToQFont(spec.font));
@@ -38,16 +36,13 @@ std::string LabelWidget::Caption() const
 
 void LabelWidget::FitToCaption()
 {
-    resize(metrics_.horizontalAdvance(text()), height_);
+    resize(metrics_.horizontalAdvance(text()), metrics_.height());
 }
 
 void LabelWidget::changeEvent(QEvent* event)
 {
-    if (event->type() == QEvent::FontChange) {
+    if (event->type() == QEvent::FontChange)
         metrics_ = QFontMetrics(font());
-        ascent_ = metrics_.ascent();
-        height_ = metrics_.height();
-    }
     QLabel::changeEvent(event);
 }
 
@@ -57,7 +52,7 @@ void LabelWidget::paintEvent(QPaintEvent*)
     painter.fillRect(rect(), color_);
     painter.setFont(font());
     painter.setPen(fontColor_);
-    painter.drawText(0, ascent_, text());
+    painter.drawText(0, metrics_.ascent(), text());
 }
 
 } // namespace toolkit

@@ -27,10 +27,8 @@ private:
 
     QColor color_;
     QColor fontColor_;
-    // Of the current font; measuring a caption with them costs far less than with new ones.
+    // Of the current font, renewed when it changes; new metrics for each caption cost far more.
     QFontMetrics metrics_;
-    int ascent_;
-    int height_;
 };
 
 } // namespace toolkit
