@@ -15,8 +15,12 @@ struct Application::Impl {
 };
 
 Application::Application(int& argc, char** argv)
-    : impl_(std::make_unique<Impl>(argc, argv))
 {
+    // A screen of 1.5 device pixels a pixel is served at 2, so that the chart's pixels always
+    // scale by whole factors and stay sharp.
+    QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
+        Qt::HighDpiScaleFactorRoundingPolicy::Round);
+    impl_ = std::make_unique<Impl>(argc, argv);
 }
 
 Application::~Application() = default;

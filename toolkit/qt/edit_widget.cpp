@@ -1,6 +1,5 @@
 #include "toolkit/qt/edit_widget.h"
 
-#include "toolkit/color.h"
 #include "toolkit/qt/qt_values.h"
 #include "toolkit/qt/typed_key.h"
 
@@ -12,11 +11,7 @@ namespace toolkit {
 EditWidget::EditWidget(const ControlSpec& spec, QWidget* parent)
     : WidgetControl(parent)
 {
-    setFont(ToQFont(spec.font));
-    QPalette colours = palette();
-    colours.setColor(QPalette::Base, ToQColor(clWindow));
-    colours.setColor(QPalette::Text, ToQColor(spec.font.color));
-    setPalette(colours);
+    ApplyTextFieldLook(*this, spec.font);
     setFrame(true);
     setText(ToQString(spec.caption));
     setGeometry(spec.left, spec.top, spec.width, spec.height);

@@ -1,6 +1,5 @@
 #include "toolkit/qt/memo_widget.h"
 
-#include "toolkit/color.h"
 #include "toolkit/qt/qt_values.h"
 
 #include <QMouseEvent>
@@ -21,11 +20,7 @@ QString MemoText(std::span<const MemoLine> lines)
 MemoWidget::MemoWidget(const ControlSpec& spec, QWidget* parent)
     : WidgetControl(parent)
 {
-    setFont(ToQFont(spec.font));
-    QPalette colours = palette();
-    colours.setColor(QPalette::Base, ToQColor(clWindow));
-    colours.setColor(QPalette::Text, ToQColor(spec.font.color));
-    setPalette(colours);
+    ApplyTextFieldLook(*this, spec.font);
     setLineWrapMode(QPlainTextEdit::WidgetWidth);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

@@ -1,5 +1,6 @@
 #include "toolkit/qt/qt_values.h"
 
+#include <QPalette>
 #include <algorithm>
 
 namespace toolkit {
@@ -38,6 +39,15 @@ QFont ToQFont(const Font& font)
 QFont ToQFont(const SurfaceFont& font)
 {
     return ToQFont(font.name, font.pixelSize, font.bold);
+}
+
+void ApplyTextFieldLook(QWidget& field, const Font& font)
+{
+    field.setFont(ToQFont(font));
+    QPalette colours = field.palette();
+    colours.setColor(QPalette::Base, ToQColor(clWindow));
+    colours.setColor(QPalette::Text, ToQColor(font.color));
+    field.setPalette(colours);
 }
 
 } // namespace toolkit

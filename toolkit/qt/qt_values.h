@@ -7,6 +7,7 @@
 #include <QColor>
 #include <QFont>
 #include <QString>
+#include <QWidget>
 #include <string>
 #include <string_view>
 
@@ -21,5 +22,8 @@ std::string ToUtf8(const QString& text);
 QFont ToQFont(std::string_view family, int pixelSize, bool bold);
 QFont ToQFont(const Font& font);
 QFont ToQFont(const SurfaceFont& font);
+
+// The look of edit fields and memos: the row's font on the window background colour.
+void ApplyTextFieldLook(QWidget& field, const Font& font);
 
 } // namespace toolkit
