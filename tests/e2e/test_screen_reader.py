@@ -10,7 +10,6 @@ Exits with 77 (skipped) when an X tool, D-Bus, the AT-SPI bus launcher or pyatsp
 """
 
 import os
-import select
 import shutil
 import subprocess
 import sys
@@ -65,36 +64,9 @@ class SessionBus:
     """A private D-Bus session bus (dbus-daemon), ended by its pid."""
 
     def __init__(self, timeout=x_session.DEFAULT_TIMEOUT):
-        read_end, write_end = os.pipe()
-        try:
-            self.process = subprocess.Popen(
-                ["dbus-daemon", "--session", "--nofork", "--nopidfile",
-                 f"--print-address={write_end}"],
-                pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        finally:
-            os.close(write_end)
-        try:
-            self.address = self._read_address(read_end, timeout)
-        except BaseException:
-            self.close()
-            raise
-        finally:
-            os.close(read_end)
-
-    def _read_address(self, read_end, timeout):
-        deadline = time.monotonic() + timeout
-        received = b""
-        while not received.endswith(b"\n"):
-            remaining = deadline - time.monotonic()
-            if remaining <= 0 or self.process.poll() is not None:
-                raise x_session.Timeout("dbus-daemon did not report its address")
-            ready, _, _ = select.select([read_end], [], [], remaining)
-            if ready:
-                chunk = os.read(read_end, 256)
-                if not chunk:
-                    raise x_session.Timeout("dbus-daemon closed its address pipe")
-                received += chunk
-        return received.decode().strip()
+        self.process, self.address = x_session.start_reporting(
+            ["dbus-daemon", "--session", "--nofork", "--nopidfile", "--print-address={fd}"],
+            "dbus-daemon", timeout)
 
     def close(self):
         end_process(self.process)

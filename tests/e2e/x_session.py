@@ -66,41 +66,46 @@ def end_process(process, timeout=5.0):
         process.wait(timeout)
 
 
+def start_reporting(command, name, timeout=DEFAULT_TIMEOUT):
+    """Starts a server that writes one line about itself (its display, its address) to the file
+    descriptor whose number stands in command as "{fd}"; returns the process and that line."""
+    read_end, write_end = os.pipe()
+    try:
+        process = subprocess.Popen(
+            [part.format(fd=write_end) for part in command],
+            pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    finally:
+        os.close(write_end)
+    try:
+        deadline = time.monotonic() + timeout
+        received = b""
+        while not received.endswith(b"\n"):
+            remaining = deadline - time.monotonic()
+            if remaining <= 0 or process.poll() is not None:
+                raise Timeout(f"{name} did not report itself")
+            ready, _, _ = select.select([read_end], [], [], remaining)
+            if ready:
+                chunk = os.read(read_end, 256)
+                if not chunk:
+                    raise Timeout(f"{name} closed its report pipe")
+                received += chunk
+        return process, received.decode().strip()
+    except BaseException:
+        end_process(process)
+        raise
+    finally:
+        os.close(read_end)
+
+
 class XServer:
     """Xvfb on a display it picks itself (-displayfd), by default 1024x768x24, no window
     manager."""
 
     def __init__(self, timeout=DEFAULT_TIMEOUT, screen="1024x768x24"):
-        read_end, write_end = os.pipe()
-        try:
-            self.process = subprocess.Popen(
-                ["Xvfb", "-displayfd", str(write_end), "-screen", "0", screen,
-                 "-nolisten", "tcp", "-noreset"],
-                pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        finally:
-            os.close(write_end)
-        try:
-            self.display = ":" + self._read_display_number(read_end, timeout)
-        except BaseException:
-            end_process(self.process)
-            raise
-        finally:
-            os.close(read_end)
-
-    def _read_display_number(self, read_end, timeout):
-        deadline = time.monotonic() + timeout
-        received = b""
-        while not received.endswith(b"\n"):
-            remaining = deadline - time.monotonic()
-            if remaining <= 0 or self.process.poll() is not None:
-                raise Timeout("Xvfb did not report its display")
-            ready, _, _ = select.select([read_end], [], [], remaining)
-            if ready:
-                chunk = os.read(read_end, 64)
-                if not chunk:
-                    raise Timeout("Xvfb closed its display pipe")
-                received += chunk
-        return received.decode().strip()
+        self.process, number = start_reporting(
+            ["Xvfb", "-displayfd", "{fd}", "-screen", "0", screen, "-nolisten", "tcp",
+             "-noreset"], "Xvfb", timeout)
+        self.display = ":" + number
 
     def environment(self):
         env = dict(os.environ)
