@@ -17,6 +17,9 @@ struct Font {
 };
 
 // Font sizes in points hold for a screen of 96 pixels per inch: 8 points are 11 pixels.
-constexpr int PointsToPixels(int points) { return (points * 96 + 36) / 72; }
+constexpr int PointsToPixels(int points)
+{
+    return (points * 96 + 36) / 72;
+}
 
 } // namespace toolkit
