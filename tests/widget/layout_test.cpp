@@ -1,6 +1,7 @@
 #include "app/layout.h"
 #include "tests/widget/toolkit_test_helpers.h" // readable QString and QColor in failures
 #include "toolkit/form.h"
+#include "toolkit/qt/memo_widget.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -174,13 +175,13 @@ TEST_F(StoredLayout, WindowHasItsFixedSizeAndCaption)
 
 TEST_F(StoredLayout, MemosHoldTheirLinesWithCountedBlanks)
 {
-    auto* help = qobject_cast<QPlainTextEdit*>(Control("Infohelp"));
-    auto* hint = qobject_cast<QPlainTextEdit*>(Control("mdrucken"));
+    auto* help = dynamic_cast<toolkit::MemoWidget*>(Control("Infohelp"));
+    auto* hint = dynamic_cast<toolkit::MemoWidget*>(Control("mdrucken"));
     ASSERT_TRUE(help && hint);
     EXPECT_TRUE(help->isReadOnly());
     EXPECT_FALSE(hint->isReadOnly());
 
-    const QStringList helpLines = help->toPlainText().split(u'\n');
+    const QStringList helpLines = help->Text().split(u'\n');
     ASSERT_EQ(helpLines.size(), 19);
     EXPECT_EQ(helpLines[0], QString(25, u' '));
     EXPECT_EQ(helpLines[1], QString(34, u' ') + "Zweck des Programms");
@@ -193,7 +194,7 @@ TEST_F(StoredLayout, MemosHoldTheirLinesWithCountedBlanks)
     EXPECT_EQ(helpLines[15], QString(24, u' '));
     EXPECT_EQ(helpLines[18], "");
 
-    const QStringList hintLines = hint->toPlainText().split(u'\n');
+    const QStringList hintLines = hint->Text().split(u'\n');
     ASSERT_EQ(hintLines.size(), 14);
     EXPECT_EQ(hintLines[0], QString(37, u' '));
     EXPECT_EQ(hintLines[1], QString(41, u' ') + "Anweisung");

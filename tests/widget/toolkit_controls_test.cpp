@@ -2,6 +2,7 @@
 #include "toolkit_test_helpers.h"
 
 #include <QPlainTextEdit>
+#include <QTextBlock>
 #include <utility>
 
 namespace toolkit {
@@ -86,6 +87,34 @@ TEST(ToolkitMemo, HoldsItsStoredLinesAndRaisesChangeForEditsAndClickForClicks)
 
     QTest::mouseClick(editable->viewport(), Qt::LeftButton, {}, QPoint(10, 10));
     EXPECT_EQ(clicks, 1);
+}
+
+constexpr MemoLine kLongLines[] = { { 0, "erste", 0 }, { 0, "2", 0 }, { 0, "3", 0 }, { 0, "4", 0 },
+    { 0, "5", 0 }, { 0, "6", 0 }, { 0, "7", 0 }, { 0, "8", 0 }, { 0, "letzte", 0 } };
+
+constexpr ControlSpec kLongMemoLayout[] = {
+    Row(1, "Hinweis", ControlKind::Memo, { 5, 5, 100, 40 }).Lines(kLongLines).Tab(0),
+};
+
+// A memo shown only after its window, the way the program opens its help, with more lines than
+// fit: it shows its first line, in its own font, and its lines going in raise no Change.
+TEST(ToolkitMemo, ShownLateShowsItsFirstLineInItsFontAndRaisesNoChange)
+{
+    Form form(testing::TestWindow(110, 50), kLongMemoLayout, testing::kNoIcon);
+    int changes = 0;
+    form.OnChange("Hinweis", [&](Control&) { ++changes; });
+    form.ControlNamed("Hinweis").SetVisible(false);
+    ShowAndSettle(form, "Hinweis");
+    form.ControlNamed("Hinweis").SetVisible(true);
+    QApplication::processEvents();
+    auto* memo = WidgetNamed<QPlainTextEdit>("Hinweis");
+
+    EXPECT_EQ(memo->toPlainText().split(u'\n').size(), 9);
+    EXPECT_EQ(memo->textCursor().position(), 0);
+    EXPECT_EQ(memo->cursorForPosition(QPoint(4, 4)).block().text(), "erste");
+    EXPECT_EQ(memo->font().pixelSize(), 13);
+    EXPECT_FALSE(memo->font().bold()) << "the memo's own font, not the window's";
+    EXPECT_EQ(changes, 0);
 }
 
 TEST(ToolkitIcon, IsDrawnFromItsRowsAndPaletteAndTheProgramIconSitsOneRowHigher)

@@ -19,18 +19,42 @@ QString MemoText(std::span<const MemoLine> lines)
 
 MemoWidget::MemoWidget(const ControlSpec& spec, QWidget* parent)
     : WidgetControl(parent)
+    , font_(ToQFont(spec.font))
+    , textColor_(ToQColor(spec.font.color))
+    , storedText_(MemoText(spec.lines))
 {
-    ApplyTextFieldLook(*this, spec.font);
     setLineWrapMode(QPlainTextEdit::WidgetWidth);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     // Tab moves on to the next control instead of going into the text.
     setTabChangesFocus(true);
     setReadOnly(spec.readOnly);
-    setPlainText(MemoText(spec.lines));
     setGeometry(spec.left, spec.top, spec.width, spec.height);
+}
+
+QString MemoWidget::Text()
+{
+    FillOnce();
+    return toPlainText();
+}
+
+void MemoWidget::FillOnce()
+{
+    if (filled_)
+        return;
+    filled_ = true;
+    ApplyTextFieldLook(*this, font_, textColor_);
+    // Puts the cursor before the first character, so that the memo shows its text from the top.
+    setPlainText(storedText_);
+    storedText_.clear();
     // Connected after the stored text is in, so that only the user's edits raise Change.
     connect(this, &QPlainTextEdit::textChanged, this, [this] { events.RaiseChange(); });
+}
+
+void MemoWidget::showEvent(QShowEvent* event)
+{
+    FillOnce();
+    QPlainTextEdit::showEvent(event);
 }
 
 void MemoWidget::mouseReleaseEvent(QMouseEvent* event)

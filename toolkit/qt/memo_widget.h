@@ -6,6 +6,7 @@
 #include "toolkit/layout.h"
 #include "toolkit/qt/widget_control.h"
 
+#include <QFont>
 #include <QPlainTextEdit>
 
 namespace toolkit {
@@ -13,12 +14,26 @@ namespace toolkit {
 // The stored lines as one text: each line's blanks and text, the lines joined by line breaks.
 QString MemoText(std::span<const MemoLine> lines);
 
+// The memos start hidden, so their font and lines go in when a memo is first shown: laying out
+// text nobody sees would only slow the start.
 class MemoWidget : public WidgetControl<QPlainTextEdit, Control> {
 public:
     MemoWidget(const ControlSpec& spec, QWidget* parent);
 
+    // The memo's text, the stored lines put in first if the memo has not been shown yet.
+    QString Text();
+
 protected:
+    void showEvent(QShowEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    void FillOnce();
+
+    QFont font_;
+    QColor textColor_;
+    QString storedText_;
+    bool filled_ = false;
 };
 
 } // namespace toolkit

@@ -43,10 +43,15 @@ QFont ToQFont(const SurfaceFont& font)
 
 void ApplyTextFieldLook(QWidget& field, const Font& font)
 {
-    field.setFont(ToQFont(font));
+    ApplyTextFieldLook(field, ToQFont(font), ToQColor(font.color));
+}
+
+void ApplyTextFieldLook(QWidget& field, const QFont& font, const QColor& textColor)
+{
+    field.setFont(font);
     QPalette colours = field.palette();
     colours.setColor(QPalette::Base, ToQColor(clWindow));
-    colours.setColor(QPalette::Text, ToQColor(font.color));
+    colours.setColor(QPalette::Text, textColor);
     field.setPalette(colours);
 }
 

@@ -25,5 +25,6 @@ QFont ToQFont(const SurfaceFont& font);
 
 // The look of edit fields and memos: the row's font on the window background colour.
 void ApplyTextFieldLook(QWidget& field, const Font& font);
+void ApplyTextFieldLook(QWidget& field, const QFont& font, const QColor& textColor);
 
 } // namespace toolkit
