@@ -47,8 +47,9 @@ std::unique_ptr<QWidget> CreateMainWindow(const WindowSpec& window, const IconSp
     widget->setPalette(WindowPalette(window));
     widget->setAutoFillBackground(true);
     widget->setFont(ToQFont(window.font));
-    widget->setWindowIcon(QIcon(QPixmap::fromImage(IconImage(icon))));
-    QApplication::setWindowIcon(QIcon(QPixmap::fromImage(ApplicationIconImage(icon))));
+    const QImage iconImage = IconImage(icon);
+    widget->setWindowIcon(QIcon(QPixmap::fromImage(iconImage)));
+    QApplication::setWindowIcon(QIcon(QPixmap::fromImage(ApplicationIconImage(iconImage))));
     return widget;
 }
 

@@ -2,18 +2,26 @@
 
 #include "toolkit/qt/qt_values.h"
 
-#include <QPainter>
 #include <algorithm>
+#include <array>
+#include <cstring>
+#include <limits>
 
 namespace toolkit {
 
 namespace {
 
-QRgb PixelOf(const IconSpec& icon, char character)
+// The colour of every character at once, so that each pixel costs one look-up.
+using PixelTable = std::array<QRgb, std::numeric_limits<unsigned char>::max() + 1>;
+
+PixelTable PixelsOf(const IconSpec& icon)
 {
-    const auto entry = std::find_if(icon.palette.begin(), icon.palette.end(),
-        [character](const auto& pair) { return pair.first == character; });
-    return entry == icon.palette.end() ? qRgba(0, 0, 0, 0) : ToQColor(entry->second).rgb();
+    PixelTable pixels;
+    pixels.fill(qRgba(0, 0, 0, 0));
+    // The first entry of a character counts, as a search from the front would find it.
+    for (auto entry = icon.palette.rbegin(); entry != icon.palette.rend(); ++entry)
+        pixels[static_cast<unsigned char>(entry->first)] = ToQColor(entry->second).rgb();
+    return pixels;
 }
 
 } // namespace
@@ -22,23 +30,31 @@ QImage IconImage(const IconSpec& icon)
 {
     QImage image(icon.size, icon.size, QImage::Format_ARGB32);
     image.fill(Qt::transparent);
+    const PixelTable pixels = PixelsOf(icon);
     const int rows = std::min<int>(icon.size, int(icon.rows.size()));
     for (int y = 0; y < rows; ++y) {
         const std::string_view row = icon.rows[y];
         const int columns = std::min<int>(icon.size, int(row.size()));
+        QRgb* line = reinterpret_cast<QRgb*>(image.scanLine(y));
         for (int x = 0; x < columns; ++x)
-            image.setPixel(x, y, PixelOf(icon, row[x]));
+            line[x] = pixels[static_cast<unsigned char>(row[x])];
     }
+    return image;
+}
+
+QImage ApplicationIconImage(const QImage& iconImage)
+{
+    QImage image(iconImage.size(), QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    const qsizetype rowBytes = qsizetype(image.width()) * qsizetype(sizeof(QRgb));
+    for (int y = 0; y + 1 < image.height(); ++y)
+        std::memcpy(image.scanLine(y), iconImage.constScanLine(y + 1), size_t(rowBytes));
     return image;
 }
 
 QImage ApplicationIconImage(const IconSpec& icon)
 {
-    QImage image(icon.size, icon.size, QImage::Format_ARGB32);
-    image.fill(Qt::transparent);
-    QPainter painter(&image);
-    painter.drawImage(0, -1, IconImage(icon));
-    return image;
+    return ApplicationIconImage(IconImage(icon));
 }
 
 } // namespace toolkit
