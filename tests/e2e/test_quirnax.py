@@ -27,6 +27,9 @@ MDRUCKEN = (84, 50, 445, 267)
 CHART_SPOT = (chart.SURFACE_LEFT + 300, chart.SURFACE_TOP + 100)
 
 WINDOW_BACKGROUND = (192, 192, 192)
+# The message box keeps the style's own face colour; its text is black.
+BOX_FACE = (239, 239, 239)
+BOX_TEXT = (0, 0, 0)
 # The level-scale labels lie over the surface's first columns; the level ticks start at 24.
 FIRST_CHECKED_COLUMN = 24
 
@@ -198,17 +201,46 @@ class AnalysisRun(ProgramTest):
 
     def test_f1_not_below_f2_is_refused_with_a_message_box(self):
         self.type_into(FE1, "12")
+        for key in ("Return", "Escape"):
+            with self.subTest(key=key):
+                self.click(SPEKTRUM)
+                box = self.wait_for_message_box()
+                self.assertEqual(self.server.window_name(box), "quirnax")
+                x, y, width, height = self.server.geometry(box)
+                self.assertAlmostEqual(x + width / 2, 512, delta=2,
+                                       msg="box centred on the screen")
+                self.assertAlmostEqual(y + height / 2, 384, delta=2,
+                                       msg="box centred on the screen")
+                self.assert_screen_shows_box((x, y, width, height))
+                # No window manager hands out the focus here: the box takes it itself.
+                wait_for(lambda: self.server.focused_window() == box,
+                         "the message box to take the keyboard focus")
+                self.server.press(key)
+                wait_for(lambda: not self.server.find_windows("^quirnax$"),
+                         "the message box to close")
+                self.assertIsNone(self.program.process.poll(), "the program goes on after the box")
+                # Nothing was drawn; the last chart is back where the box lay over it.
+                self.assert_chart_shows(10, 12)
+        # The window takes input again.
+        self.type_into(FE2, "16")
         self.click(SPEKTRUM)
-        box = self.wait_for_message_box()
-        self.assertEqual(self.server.window_name(box), "quirnax")
-        x, y, width, height = self.server.geometry(box)
-        self.assertAlmostEqual(x + width / 2, 512, delta=2, msg="box centred on the screen")
-        self.assertAlmostEqual(y + height / 2, 384, delta=2, msg="box centred on the screen")
-        self.server.press("Return")
-        wait_for(lambda: not self.server.find_windows("^quirnax$"), "the message box to close")
-        self.assertIsNone(self.program.process.poll(), "the program goes on after the box")
-        # Nothing was drawn; the last chart stays where the box lay over it.
-        self.assert_chart_shows(10, 12)
+        self.assert_chart_shows(12, 16)
+
+    def assert_screen_shows_box(self, rect):
+        """The screen, not only the box's own window, shows the box's face and its text."""
+        _, _, width, height = rect
+
+        def counts():
+            image = self.server.screen_shot()
+            return (pixels_in(image, rect, {BOX_FACE}), pixels_in(image, rect, {BOX_TEXT}))
+
+        try:
+            wait_for(lambda: (lambda face, text: face > width * height // 2 and text > 20)(
+                *counts()), "the message box on the screen", timeout=3)
+        except x_session.Timeout:
+            face, text = counts()
+            raise self.failureException(
+                f"the screen shows {face} face and {text} text pixels in the box") from None
 
 
 class TextBoxesOverTheChart(ProgramTest):

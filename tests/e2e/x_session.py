@@ -2,9 +2,10 @@
 
 XServer starts Xvfb on a free display; Program starts the built program there and finds its
 window. Clicks and keys go through xdotool (XTEST events, as from a real mouse and keyboard),
-the clipboard is served by xclip, and screenshots come from xwd, parsed here into pixels that
-are addressed in the window's client coordinates. Every wait polls a condition until a
-deadline; every process started here is ended by its pid.
+the clipboard is served by xclip, and window screenshots come from xwd, parsed here into pixels
+that are addressed in the window's client coordinates; the whole screen is read from Xvfb's
+framebuffer. Every wait polls a condition until a deadline; every process started here is ended
+by its pid.
 """
 
 import os
@@ -102,9 +103,15 @@ class XServer:
     manager."""
 
     def __init__(self, timeout=DEFAULT_TIMEOUT, screen="1024x768x24"):
-        self.process, number = start_reporting(
-            ["Xvfb", "-displayfd", "{fd}", "-screen", "0", screen, "-nolisten", "tcp",
-             "-noreset"], "Xvfb", timeout)
+        # The server keeps its screen in a file there, which shows what a viewer sees.
+        self.framebuffer_dir = tempfile.TemporaryDirectory(prefix="quirnax-xvfb-")
+        try:
+            self.process, number = start_reporting(
+                ["Xvfb", "-displayfd", "{fd}", "-screen", "0", screen, "-nolisten", "tcp",
+                 "-noreset", "-fbdir", self.framebuffer_dir.name], "Xvfb", timeout)
+        except BaseException:
+            self.framebuffer_dir.cleanup()
+            raise
         self.display = ":" + number
 
     def environment(self):
@@ -154,8 +161,19 @@ class XServer:
             ["xwd", "-silent", "-id", str(window)], env=self.environment(),
             capture_output=True, check=True, timeout=DEFAULT_TIMEOUT).stdout)
 
+    def screen_shot(self):
+        """The whole screen as displayed, read from the server's framebuffer. Not "xwd -root":
+        that one builds its picture window by window and paints a window black where it lies
+        over another window of the same colormap, as a dialog over its own main window does."""
+        with open(os.path.join(self.framebuffer_dir.name, "Xvfb_screen0"), "rb") as screen:
+            return XwdImage(screen.read())
+
+    def focused_window(self):
+        return int(self.xdotool("getwindowfocus"))
+
     def close(self):
         end_process(self.process)
+        self.framebuffer_dir.cleanup()
 
 
 class Clipboard:
