@@ -56,10 +56,12 @@ void ImageSurface::PlotRow(int x, int y, int count, Color color)
 
 void ImageSurface::PlotColumn(int x, int y, int count, Color color)
 {
+    if (count <= 0)
+        return;
     const QRgb pixel = OpaquePixel(color);
     const qsizetype step = image_.bytesPerLine();
     uchar* address = reinterpret_cast<uchar*>(PixelAddress(x, y));
-    for (int i = 0; i < count; ++i, address += step)
+    for (const uchar* end = address + count * step; address != end; address += step)
         *reinterpret_cast<QRgb*>(address) = pixel;
 }
 

@@ -50,7 +50,7 @@ void LabelWidget::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.fillRect(rect(), color_);
-    painter.setFont(font());
+    // The painter starts out with the label's font.
     painter.setPen(fontColor_);
     painter.drawText(0, metrics_.ascent(), text());
 }

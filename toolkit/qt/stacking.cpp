@@ -4,11 +4,8 @@ namespace toolkit {
 
 void StackInStoredOrder(std::span<const BuiltControl> controlsInStoredOrder)
 {
-    // Raising each in turn leaves the last raised on top among its siblings.
-    for (const BuiltControl& control : controlsInStoredOrder) {
-        if (!IsWindowed(control.kind))
-            control.widget->raise();
-    }
+    // Created in stored order, the controls already lie each over the earlier ones; raising the
+    // windowed ones in turn lifts them above the rest, the last raised on top.
     for (const BuiltControl& control : controlsInStoredOrder) {
         if (IsWindowed(control.kind))
             control.widget->raise();

@@ -9,6 +9,8 @@
 
 namespace toolkit {
 
+// The controls must have been created in stored order, which already stacks them so among
+// themselves.
 void StackInStoredOrder(std::span<const BuiltControl> controlsInStoredOrder);
 
 } // namespace toolkit
