@@ -4,18 +4,18 @@
 
 namespace toolkit {
 
-ButtonWidget::ButtonWidget(const ControlSpec& spec, QWidget* parent)
+ButtonWidget::ButtonWidget(const ControlSpec& row, QWidget* parent)
     : WidgetControl(parent)
 {
-    setText(ToQString(spec.caption));
-    setFont(ToQFont(spec.font));
+    setText(ToQString(row.caption));
+    setFont(ToQFont(row.font));
     // Styles that honour the palette show the stored caption colour, such as a yellow one.
     QPalette colours = palette();
-    colours.setColor(QPalette::ButtonText, ToQColor(spec.font.color));
+    colours.setColor(QPalette::ButtonText, ToQColor(row.font.color));
     setPalette(colours);
     // Enter clicks the focused button, as Space does.
     setAutoDefault(true);
-    setGeometry(spec.left, spec.top, spec.width, spec.height);
+    setGeometry(row.left, row.top, row.width, row.height);
     connect(this, &QPushButton::clicked, this, [this] { events.RaiseClick(); });
 }
 

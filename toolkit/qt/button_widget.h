@@ -11,7 +11,7 @@ namespace toolkit {
 
 class ButtonWidget : public WidgetControl<QPushButton, Control> {
 public:
-    ButtonWidget(const ControlSpec& spec, QWidget* parent);
+    ButtonWidget(const ControlSpec& row, QWidget* parent);
 };
 
 } // namespace toolkit

@@ -27,51 +27,51 @@ template <class Widget> BuiltControl Built(ControlKind kind, Widget* widget)
     return built;
 }
 
-BuiltControl CreateWidget(const ControlSpec& spec, QWidget* parent)
+BuiltControl CreateWidget(const ControlSpec& row, QWidget* parent)
 {
-    switch (spec.kind) {
+    switch (row.kind) {
     case ControlKind::PaintBox:
-        return Built(spec.kind, new SurfaceWidget(spec, parent));
+        return Built(row.kind, new SurfaceWidget(row, parent));
     case ControlKind::Label:
-        return Built(spec.kind, new LabelWidget(spec, parent));
+        return Built(row.kind, new LabelWidget(row, parent));
     case ControlKind::Button:
-        return Built(spec.kind, new ButtonWidget(spec, parent));
+        return Built(row.kind, new ButtonWidget(row, parent));
     case ControlKind::Edit:
-        return Built(spec.kind, new EditWidget(spec, parent));
+        return Built(row.kind, new EditWidget(row, parent));
     case ControlKind::Memo:
-        return Built(spec.kind, new MemoWidget(spec, parent));
+        return Built(row.kind, new MemoWidget(row, parent));
     case ControlKind::Panel:
-        return Built(spec.kind, new PanelWidget(spec, parent));
+        return Built(row.kind, new PanelWidget(row, parent));
     }
-    qFatal("Unknown control kind of %s", std::string(spec.name).c_str());
+    qFatal("Unknown control kind of %s", std::string(row.name).c_str());
 }
 
-Qt::FocusPolicy FocusPolicyOf(const ControlSpec& spec)
+Qt::FocusPolicy FocusPolicyOf(const ControlSpec& row)
 {
-    if (!IsWindowed(spec.kind) || spec.kind == ControlKind::Panel)
+    if (!IsWindowed(row.kind) || row.kind == ControlKind::Panel)
         return Qt::NoFocus;
-    return spec.tabOrder >= 0 ? Qt::StrongFocus : Qt::ClickFocus;
+    return row.tabOrder >= 0 ? Qt::StrongFocus : Qt::ClickFocus;
 }
 
 // Labels and buttons name themselves by their caption, edits and memos report their text; a
 // stored accessible name goes first, and a panel's caption names it.
-QString AccessibleNameOf(const ControlSpec& spec)
+QString AccessibleNameOf(const ControlSpec& row)
 {
-    if (!spec.accessibleName.empty())
-        return ToQString(spec.accessibleName);
-    if (spec.kind == ControlKind::Panel)
-        return ToQString(spec.caption);
+    if (!row.accessibleName.empty())
+        return ToQString(row.accessibleName);
+    if (row.kind == ControlKind::Panel)
+        return ToQString(row.caption);
     return {};
 }
 
 } // namespace
 
-BuiltControl CreateControl(const ControlSpec& spec, QWidget* parent)
+BuiltControl CreateControl(const ControlSpec& row, QWidget* parent)
 {
-    const BuiltControl built = CreateWidget(spec, parent);
-    built.widget->setObjectName(ToQString(spec.name));
-    built.widget->setFocusPolicy(FocusPolicyOf(spec));
-    const QString accessibleName = AccessibleNameOf(spec);
+    const BuiltControl built = CreateWidget(row, parent);
+    built.widget->setObjectName(ToQString(row.name));
+    built.widget->setFocusPolicy(FocusPolicyOf(row));
+    const QString accessibleName = AccessibleNameOf(row);
     if (!accessibleName.isEmpty())
         built.widget->setAccessibleName(accessibleName);
     built.widget->setVisible(true);

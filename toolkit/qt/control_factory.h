@@ -28,6 +28,6 @@ constexpr bool IsWindowed(ControlKind kind)
         || kind == ControlKind::Memo;
 }
 
-BuiltControl CreateControl(const ControlSpec& spec, QWidget* parent);
+BuiltControl CreateControl(const ControlSpec& row, QWidget* parent);
 
 } // namespace toolkit

@@ -8,13 +8,13 @@
 
 namespace toolkit {
 
-EditWidget::EditWidget(const ControlSpec& spec, QWidget* parent)
+EditWidget::EditWidget(const ControlSpec& row, QWidget* parent)
     : WidgetControl(parent)
 {
-    ApplyTextFieldLook(*this, spec.font);
+    ApplyTextFieldLook(*this, row.font);
     setFrame(true);
-    setText(ToQString(spec.caption));
-    setGeometry(spec.left, spec.top, spec.width, spec.height);
+    setText(ToQString(row.caption));
+    setGeometry(row.left, row.top, row.width, row.height);
     // textChanged comes for typing, deletion, paste and setText alike, and before setText returns.
     connect(this, &QLineEdit::textChanged, this, [this] { events.RaiseChange(); });
 }

@@ -14,7 +14,7 @@ namespace toolkit {
 
 class EditWidget : public WidgetControl<QLineEdit, Edit> {
 public:
-    EditWidget(const ControlSpec& spec, QWidget* parent);
+    EditWidget(const ControlSpec& row, QWidget* parent);
 
     void SetText(std::string_view text) override;
     std::string Text() const override;

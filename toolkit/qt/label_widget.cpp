@@ -7,16 +7,16 @@
 
 namespace toolkit {
 
-LabelWidget::LabelWidget(const ControlSpec& spec, QWidget* parent)
+LabelWidget::LabelWidget(const ControlSpec& row, QWidget* parent)
     : WidgetControl(parent)
-    , color_(ToQColor(spec.color))
-    , fontColor_(ToQColor(spec.font.color))
+    , color_(ToQColor(row.color))
+    , fontColor_(ToQColor(row.font.color))
     , metrics_(QFont()) // renewed from the font set below
 {
     setTextFormat(Qt::PlainText);
-    setFont(ToQFont(spec.font));
-    setText(ToQString(spec.caption));
-    setGeometry(spec.left, spec.top, spec.width, spec.height);
+    setFont(ToQFont(row.font));
+    setText(ToQString(row.caption));
+    setGeometry(row.left, row.top, row.width, row.height);
 }
 
 void LabelWidget::SetCaption(std::string_view caption)

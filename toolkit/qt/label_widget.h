@@ -13,7 +13,7 @@ namespace toolkit {
 
 class LabelWidget : public WidgetControl<QLabel, Label> {
 public:
-    LabelWidget(const ControlSpec& spec, QWidget* parent);
+    LabelWidget(const ControlSpec& row, QWidget* parent);
 
     void SetCaption(std::string_view caption) override;
     std::string Caption() const override;

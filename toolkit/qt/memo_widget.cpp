@@ -17,19 +17,19 @@ QString MemoText(std::span<const MemoLine> lines)
     return text.join(u'\n');
 }
 
-MemoWidget::MemoWidget(const ControlSpec& spec, QWidget* parent)
+MemoWidget::MemoWidget(const ControlSpec& row, QWidget* parent)
     : WidgetControl(parent)
-    , font_(ToQFont(spec.font))
-    , textColor_(ToQColor(spec.font.color))
-    , storedText_(MemoText(spec.lines))
+    , font_(ToQFont(row.font))
+    , textColor_(ToQColor(row.font.color))
+    , storedText_(MemoText(row.lines))
 {
     setLineWrapMode(QPlainTextEdit::WidgetWidth);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     // Tab moves on to the next control instead of going into the text.
     setTabChangesFocus(true);
-    setReadOnly(spec.readOnly);
-    setGeometry(spec.left, spec.top, spec.width, spec.height);
+    setReadOnly(row.readOnly);
+    setGeometry(row.left, row.top, row.width, row.height);
 }
 
 QString MemoWidget::Text()

@@ -18,7 +18,7 @@ QString MemoText(std::span<const MemoLine> lines);
 // text nobody sees would only slow the start.
 class MemoWidget : public WidgetControl<QPlainTextEdit, Control> {
 public:
-    MemoWidget(const ControlSpec& spec, QWidget* parent);
+    MemoWidget(const ControlSpec& row, QWidget* parent);
 
     // The memo's text, the stored lines put in first if the memo has not been shown yet.
     QString Text();

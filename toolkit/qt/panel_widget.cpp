@@ -31,16 +31,16 @@ QRect DrawBevel(QPainter& painter, QRect area, Bevel bevel)
 
 } // namespace
 
-PanelWidget::PanelWidget(const ControlSpec& spec, QWidget* parent)
+PanelWidget::PanelWidget(const ControlSpec& row, QWidget* parent)
     : WidgetControl(parent)
-    , caption_(ToQString(spec.caption))
-    , color_(ToQColor(spec.color))
-    , fontColor_(ToQColor(spec.font.color))
-    , outerBevel_(spec.outerBevel)
-    , innerBevel_(spec.innerBevel)
+    , caption_(ToQString(row.caption))
+    , color_(ToQColor(row.color))
+    , fontColor_(ToQColor(row.font.color))
+    , outerBevel_(row.outerBevel)
+    , innerBevel_(row.innerBevel)
 {
-    setFont(ToQFont(spec.font));
-    setGeometry(spec.left, spec.top, spec.width, spec.height);
+    setFont(ToQFont(row.font));
+    setGeometry(row.left, row.top, row.width, row.height);
 }
 
 void PanelWidget::paintEvent(QPaintEvent*)

@@ -12,7 +12,7 @@ namespace toolkit {
 
 class PanelWidget : public WidgetControl<QWidget, Control> {
 public:
-    PanelWidget(const ControlSpec& spec, QWidget* parent);
+    PanelWidget(const ControlSpec& row, QWidget* parent);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

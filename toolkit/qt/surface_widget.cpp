@@ -15,10 +15,10 @@ SurfaceFont SurfaceFontOf(const toolkit::Font& font)
 
 } // namespace
 
-SurfaceWidget::SurfaceWidget(const ControlSpec& spec, QWidget* parent)
-    : WidgetControl(parent, spec.width, spec.height, SurfaceFontOf(spec.font), spec.color)
+SurfaceWidget::SurfaceWidget(const ControlSpec& row, QWidget* parent)
+    : WidgetControl(parent, row.width, row.height, SurfaceFontOf(row.font), row.color)
 {
-    setGeometry(spec.left, spec.top, spec.width, spec.height);
+    setGeometry(row.left, row.top, row.width, row.height);
 }
 
 // Qt repaints later, once the running handler has returned, from the image that keeps the drawing.

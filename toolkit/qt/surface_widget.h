@@ -12,7 +12,7 @@ namespace toolkit {
 
 class SurfaceWidget : public WidgetControl<QWidget, ImageSurface> {
 public:
-    SurfaceWidget(const ControlSpec& spec, QWidget* parent);
+    SurfaceWidget(const ControlSpec& row, QWidget* parent);
 
 protected:
     void Drawn() override;
