@@ -7,8 +7,8 @@ namespace toolkit {
 
 void ApplyDesktopStyle()
 {
-    if (QStyle* fusion = QStyleFactory::create(QStringLiteral("Fusion")))
-        QApplication::setStyle(fusion);
+    if (QStyle* classic = QStyleFactory::create(QStringLiteral("Windows")))
+        QApplication::setStyle(classic);
 }
 
 } // namespace toolkit
