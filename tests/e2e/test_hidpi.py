@@ -21,11 +21,10 @@ CLIENT_SIZE = (640, 465)
 
 # Plain-coloured parts of controls, each with a rectangle of the window (at ratio 1) that holds
 # the part and nothing else of that colour, and how many device pixels an edge of the part may
-# lie off its place at ratio 2. Panels are filled by the program itself; the edit field's frame
-# is drawn by the desktop style, which antialiases its rounded corners at the larger size.
+# lie off its place at ratio 2 (none: panels and the classic edit frame scale exactly).
 PANEL2_RED = ("Panel2, the red plate \"F1 >\"", (255, 0, 0), (350, 320, 75, 40), 0)
 PANEL4_BLUE = ("Panel4, the blue plate around Spektrum", (0, 0, 255), (500, 344, 90, 45), 0)
-FE1_WHITE = ("FE1's white field", (255, 255, 255), (436, 327, 53, 26), 1)
+FE1_WHITE = ("FE1's white field", (255, 255, 255), (436, 327, 53, 26), 0)
 PLAIN_PARTS = (PANEL2_RED, PANEL4_BLUE, FE1_WHITE)
 
 WERT1 = (136, 322, 29, 14)  # the table value "2.000" after start-up
