@@ -12,6 +12,8 @@
 #include <span>
 #include <string_view>
 
+class QImage;
+
 namespace toolkit {
 
 // The program's event loop and the one desktop application object.
@@ -60,6 +62,10 @@ public:
     void Show();
     // Closes the window; the program ends once the running handler returns.
     void Close();
+
+    // The window's client area as it is painted on the screen, at the screen's device pixel
+    // ratio: the picture that is copied, saved, printed and exported.
+    QImage Picture() const;
 
 private:
     struct Impl;

@@ -7,6 +7,8 @@
 #include "toolkit/qt/stacking.h"
 #include "toolkit/qt/tab_chain.h"
 
+#include <QImage>
+#include <QPixmap>
 #include <QWidget>
 #include <algorithm>
 #include <map>
@@ -187,6 +189,11 @@ void Form::Show()
 void Form::Close()
 {
     impl_->window->close();
+}
+
+QImage Form::Picture() const
+{
+    return impl_->window->grab().toImage();
 }
 
 } // namespace toolkit
