@@ -1,0 +1,62 @@
+#include "analysis/mixer_products.h"
+
+#include <cstdlib>
+#include <string>
+#include <utility>
+
+namespace analysis {
+
+namespace {
+
+// "f1", "2*f2": the term without its sign.
+std::string Term(int multiple, std::string_view input)
+{
+    const int magnitude = std::abs(multiple);
+    std::string text = magnitude == 1 ? std::string() : std::to_string(magnitude) + "*";
+    text += input;
+    return text;
+}
+
+} // namespace
+
+double ProductValue(int m, int n, double f1, double f2)
+{
+    // A term with multiple 0 is left out, not added as 0*f, which is NaN for an infinite f and can
+    // change the sign of a zero.
+    if (n == 0)
+        return m * f1;
+    if (m == 0)
+        return n * f2;
+    return m * f1 + n * f2;
+}
+
+int ProductOrder(int m, int n)
+{
+    return std::abs(m) + std::abs(n);
+}
+
+std::string ProductNotation(int m, int n)
+{
+    if (m == 0 && n == 0)
+        return "0";
+    struct Written {
+        int multiple;
+        std::string_view input;
+    };
+    Written first { m, "f1" };
+    Written second { n, "f2" };
+    if (first.multiple <= 0 && second.multiple > 0)
+        std::swap(first, second);
+    if (first.multiple == 0)
+        std::swap(first, second);
+
+    std::string text = first.multiple < 0 ? "-" : "";
+    text += Term(first.multiple, first.input);
+    if (second.multiple != 0) {
+        text += second.multiple < 0 ? " - " : " + ";
+        text += Term(second.multiple, second.input);
+    }
+    return text;
+}
+
+} // namespace analysis

@@ -1,0 +1,57 @@
+// The mixer's products, each defined once as a pair of integers (m, n) standing for m*F1 + n*F2:
+// the two input tones and the seven products the window shows. The result table, the spectral
+// lines and the frequency window take their products from here; what each shows or draws of a
+// product is theirs.
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+
+namespace analysis {
+
+struct MixerProduct {
+    int m; // the multiple of F1
+    int n; // the multiple of F2
+    std::string_view name;
+    std::string_view notation; // as the result table writes it, without the trailing blank
+};
+
+inline constexpr MixerProduct InputF1 { 1, 0, "input tone F1", "f1" };
+inline constexpr MixerProduct InputF2 { 0, 1, "input tone F2", "f2" };
+inline constexpr MixerProduct LowerIm2 { -1, 1, "lower IM2", "f2 - f1" };
+inline constexpr MixerProduct UpperIm2 { 1, 1, "upper IM2", "f1 + f2" };
+inline constexpr MixerProduct SecondHarmonicF1 { 2, 0, "second harmonic of F1", "2*f1" };
+inline constexpr MixerProduct SecondHarmonicF2 { 0, 2, "second harmonic of F2", "2*f2" };
+inline constexpr MixerProduct LowerIm3 { 2, -1, "lower IM3", "2*f1 - f2" };
+inline constexpr MixerProduct UpperIm3 { -1, 2, "upper IM3", "2*f2 - f1" };
+inline constexpr MixerProduct ThirdHarmonicF1 { 3, 0, "third harmonic of F1", "3*f1" };
+
+// The window's products, by order.
+inline constexpr std::array MixerProducts { InputF1, InputF2, LowerIm2, UpperIm2, SecondHarmonicF1,
+    SecondHarmonicF2, LowerIm3, UpperIm3, ThirdHarmonicF1 };
+
+// m*f1 + n*f2 in double arithmetic, with a term left out where its multiple is 0. For the window's
+// products this is bit for bit the value the window shows (f2 - f1 is -f1 + f2 exactly, 2*f1 and
+// 1*f1 are exact), also for signed zeros, infinities and NaN.
+double ProductValue(int m, int n, double f1, double f2);
+
+inline double ProductValue(const MixerProduct& product, double f1, double f2)
+{
+    return ProductValue(product.m, product.n, f1, f2);
+}
+
+// |m| + |n|: 1 for the input tones, 2 for IM2 and the second harmonics, 3 for IM3 and 3*f1.
+int ProductOrder(int m, int n);
+
+// The expression of m*f1 + n*f2 in the result table's notation: "f2 - f1", "2*f1 - f2", "f1 + f2",
+// "3*f1". The term with a positive multiple comes first; a multiple of 1 is not written; "-f1 - f2"
+// where both are negative, "0" for (0, 0). No trailing blank.
+std::string ProductNotation(int m, int n);
+
+inline constexpr bool operator==(const MixerProduct& a, const MixerProduct& b)
+{
+    return a.m == b.m && a.n == b.n;
+}
+
+} // namespace analysis

@@ -1,0 +1,122 @@
+#include "analysis/mixer_products.h"
+
+#include <bit>
+#include <cmath>
+#include <cstdint>
+#include <gtest/gtest.h>
+#include <limits>
+#include <random>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+
+using analysis::MixerProducts;
+using analysis::ProductNotation;
+using analysis::ProductValue;
+
+// The window's products written out as the window has always computed them.
+struct WrittenOut {
+    int m, n;
+    const char* notation;
+    double (*value)(double f1, double f2);
+};
+
+const WrittenOut kWindowProducts[] = {
+    { 1, 0, "f1", [](double f1, double) { return f1; } },
+    { 0, 1, "f2", [](double, double f2) { return f2; } },
+    { -1, 1, "f2 - f1", [](double f1, double f2) { return f2 - f1; } },
+    { 1, 1, "f1 + f2", [](double f1, double f2) { return f1 + f2; } },
+    { 2, 0, "2*f1", [](double f1, double) { return 2 * f1; } },
+    { 0, 2, "2*f2", [](double, double f2) { return 2 * f2; } },
+    { 2, -1, "2*f1 - f2", [](double f1, double f2) { return 2 * f1 - f2; } },
+    { -1, 2, "2*f2 - f1", [](double f1, double f2) { return 2 * f2 - f1; } },
+    { 3, 0, "3*f1", [](double f1, double) { return 3 * f1; } },
+};
+
+std::vector<double> InputsOfInterest()
+{
+    constexpr double Infinity = std::numeric_limits<double>::infinity();
+    std::vector<double> inputs { 0.0, -0.0, 10, 12, 0.1, 0.3, 1e-310, -1e-310, 1e16, 1e17 + 1,
+        std::numeric_limits<double>::max(), -std::numeric_limits<double>::max(),
+        std::numeric_limits<double>::max() / 2, Infinity, -Infinity,
+        std::numeric_limits<double>::quiet_NaN() };
+    // Random bit patterns reach every exponent and the rounding of 3*f1 and of the sums.
+    std::mt19937_64 random(20260101);
+    for (int i = 0; i < 200; ++i)
+        inputs.push_back(std::bit_cast<double>(random()));
+    for (int i = 0; i < 200; ++i)
+        inputs.push_back(std::uniform_real_distribution<double>(-1e4, 1e4)(random));
+    return inputs;
+}
+
+TEST(MixerProducts, TableHoldsTheWindowsProductsWithTheirNotation)
+{
+    ASSERT_EQ(MixerProducts.size(), std::size(kWindowProducts));
+    for (std::size_t i = 0; i < MixerProducts.size(); ++i) {
+        SCOPED_TRACE(kWindowProducts[i].notation);
+        EXPECT_EQ(MixerProducts[i].m, kWindowProducts[i].m);
+        EXPECT_EQ(MixerProducts[i].n, kWindowProducts[i].n);
+        EXPECT_EQ(MixerProducts[i].notation, kWindowProducts[i].notation);
+    }
+    std::set<std::string_view> names;
+    for (const analysis::MixerProduct& product : MixerProducts)
+        EXPECT_TRUE(names.insert(product.name).second) << product.name;
+}
+
+TEST(MixerProducts, ValueIsBitForBitTheWindowsFormula)
+{
+    const std::vector<double> inputs = InputsOfInterest();
+    for (const WrittenOut& product : kWindowProducts) {
+        SCOPED_TRACE(product.notation);
+        for (const double f1 : inputs) {
+            for (const double f2 : inputs) {
+                const double expected = product.value(f1, f2);
+                const double actual = ProductValue(product.m, product.n, f1, f2);
+                if (std::isnan(expected)) {
+                    ASSERT_TRUE(std::isnan(actual)) << f1 << ", " << f2;
+                    continue;
+                }
+                ASSERT_EQ(
+                    std::bit_cast<std::uint64_t>(actual), std::bit_cast<std::uint64_t>(expected))
+                    << f1 << ", " << f2;
+            }
+        }
+    }
+}
+
+TEST(MixerProducts, NotationOfAnyPair)
+{
+    const std::pair<std::pair<int, int>, const char*> cases[] = {
+        { { 1, 0 }, "f1" },
+        { { 0, 1 }, "f2" },
+        { { -1, 1 }, "f2 - f1" },
+        { { 1, -1 }, "f1 - f2" },
+        { { 2, -1 }, "2*f1 - f2" },
+        { { -1, 2 }, "2*f2 - f1" },
+        { { 1, 1 }, "f1 + f2" },
+        { { 3, 0 }, "3*f1" },
+        { { 0, -2 }, "-2*f2" },
+        { { -3, -12 }, "-3*f1 - 12*f2" },
+        { { 12, 13 }, "12*f1 + 13*f2" },
+        { { -7, 18 }, "18*f2 - 7*f1" },
+        { { 0, 0 }, "0" },
+    };
+    for (const auto& [pair, expected] : cases)
+        EXPECT_EQ(ProductNotation(pair.first, pair.second), expected)
+            << pair.first << ", " << pair.second;
+    for (const analysis::MixerProduct& product : MixerProducts)
+        EXPECT_EQ(ProductNotation(product.m, product.n), product.notation);
+}
+
+TEST(MixerProducts, OrderCountsBothMultiples)
+{
+    EXPECT_EQ(analysis::ProductOrder(1, 0), 1);
+    EXPECT_EQ(analysis::ProductOrder(-1, 1), 2);
+    EXPECT_EQ(analysis::ProductOrder(2, -1), 3);
+    EXPECT_EQ(analysis::ProductOrder(-12, -13), 25);
+}
+
+} // namespace
