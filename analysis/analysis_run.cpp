@@ -14,7 +14,6 @@ namespace {
 
 constexpr std::string_view kHelpTextName = "Infohelp";
 constexpr std::string_view kChartName = "PaintBox1";
-constexpr std::string_view kRefusal = "F2 muß > F1 sein! ";
 
 void SetTableAndAxisVisible(const RunControls& controls, bool visible)
 {
@@ -66,7 +65,7 @@ bool RunAnalysis(double f1, double f2, const RunControls& controls)
 
     const FrequencyWindow window = ComputeFrequencyWindow(f1, f2);
     if (!(f1 < f2)) {
-        controls.dialogs->ShowMessage(kRefusal);
+        controls.dialogs->ShowMessage(RefusalText);
         return false;
     }
     DrawChartFrame(*controls.chart);

@@ -7,6 +7,7 @@
 #include "toolkit/surface.h"
 
 #include <array>
+#include <string_view>
 
 namespace analysis {
 
@@ -30,6 +31,9 @@ struct RunControls {
     std::array<MarkerLabels, 9> markers {}; // in the drawing order of the nine components
     toolkit::Dialogs* dialogs = nullptr;
 };
+
+// The message of a run that refuses its inputs because F1 is not below F2.
+inline constexpr std::string_view RefusalText = "F2 muß > F1 sein! ";
 
 RunControls BindRunControls(toolkit::ControlDirectory& directory, toolkit::Dialogs& dialogs);
 

@@ -295,8 +295,13 @@ std::string FormatFixed(double value, int width, int decimals)
 
 double ParseNumber(std::string_view text)
 {
+    return ReadNumber(text).value_or(0.0);
+}
+
+std::optional<double> ReadNumber(std::string_view text)
+{
     const std::size_t firstNonBlank = std::min(text.find_first_not_of(' '), text.size());
-    return ParseWellFormed(text.substr(firstNonBlank)).value_or(0.0);
+    return ParseWellFormed(text.substr(firstNonBlank));
 }
 
 std::int32_t RoundHalfEven(double x)

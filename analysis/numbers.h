@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -19,6 +20,10 @@ std::string FormatFixed(double value, int width, int decimals);
 // exponent (decimal, or "$" and hex digits) within +-4998. Anything else, and a well-formed number
 // beyond the double range, gives 0.
 double ParseNumber(std::string_view text);
+
+// The same grammar, but text that is not a number (or lies beyond the double range) gives nothing
+// instead of 0, for callers that must tell the user.
+std::optional<double> ReadNumber(std::string_view text);
 
 // The nearest integer, ties to the even neighbour. x must lie within the 32-bit range.
 std::int32_t RoundHalfEven(double x);

@@ -6,12 +6,12 @@
 
 namespace analysis {
 
-namespace {
-
 // Negative values, and the zero of a row with a zero text, show that row's text instead of a
 // number. Every other zero is written as 0, so that a negative zero gets no minus sign.
-std::string ValueCaption(const ResultRow& row, double value)
+std::string ResultValueText(
+    const ResultRow& row, double f1, double f2, const FrequencyWindow& window)
 {
+    const double value = row.value(f1, f2, window);
     if (value < 0)
         return std::string(row.negativeText);
     if (value == 0)
@@ -19,15 +19,13 @@ std::string ValueCaption(const ResultRow& row, double value)
     return FormatFixed(value, 5, 3);
 }
 
-} // namespace
-
 void FillResultTable(
     double f1, double f2, const FrequencyWindow& window, const std::array<ResultRowLabels, 8>& rows)
 {
     for (std::size_t i = 0; i < kResultRows.size(); ++i) {
         const ResultRow& row = kResultRows[i];
         rows[i].expression->SetCaption(row.expressionText);
-        rows[i].value->SetCaption(ValueCaption(row, row.value(f1, f2, window)));
+        rows[i].value->SetCaption(ResultValueText(row, f1, f2, window));
     }
 }
 

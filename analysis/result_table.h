@@ -7,6 +7,7 @@
 
 #include <array>
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace analysis {
@@ -49,6 +50,10 @@ inline constexpr std::array<ResultRow, 8> kResultRows { {
         },
         " < 0  ", std::nullopt },
 } };
+
+// The caption of the row's value label after a run with these inputs.
+std::string ResultValueText(
+    const ResultRow& row, double f1, double f2, const FrequencyWindow& window);
 
 // Writes every expression caption and every value caption; visibility stays as it is.
 void FillResultTable(double f1, double f2, const FrequencyWindow& window,

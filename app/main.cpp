@@ -1,10 +1,6 @@
-#include "app/tquirb.h"
-#include "toolkit/form.h"
+#include "app/run_command_line.h"
 
 int main(int argc, char** argv)
 {
-    toolkit::Application application(argc, argv);
-    Tquirb quirb;
-    quirb.Show();
-    return application.Run();
+    return app::RunCommandLine(argc, argv);
 }

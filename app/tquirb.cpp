@@ -4,7 +4,9 @@
 #include "app/key_filter.h"
 #include "app/layout.h"
 
-Tquirb::Tquirb()
+#include <utility>
+
+Tquirb::Tquirb(StartTexts start)
     : Form(app::MainWindow(), app::MainWindowControls(), app::MainWindowIcon())
     , Infohelp(ControlNamed("Infohelp"))
     , HilfeEin(ControlNamed("HilfeEin"))
@@ -16,6 +18,7 @@ Tquirb::Tquirb()
     , FE2(EditNamed("FE2"))
     , Spektrum(ControlNamed("Spektrum"))
     , runControls_(analysis::BindRunControls(*this, *this))
+    , start_(std::move(start))
 {
     BindEvents();
     FormCreate();
@@ -26,8 +29,8 @@ void Tquirb::FormCreate()
     Infohelp.SetVisible(false);
     HilfeEin.SetVisible(true);
     HilfeAus.SetVisible(false);
-    FE1Text = "10.00";
-    FE2Text = "12.00";
+    FE1Text = start_.f1;
+    FE2Text = start_.f2;
     Bdruckweg.SetVisible(false);
     mdrucken.SetVisible(false);
     // Each runs the field's change handler before it returns, which sets F1 and F2.
@@ -35,6 +38,22 @@ void Tquirb::FormCreate()
     FE2.SetText(FE2Text);
     analysis::HideResultLabels(runControls_);
     SpektrumClick(Spektrum);
+}
+
+void Tquirb::Show()
+{
+    Form::Show();
+    shown_ = true;
+    if (!heldMessage_.empty())
+        Form::ShowMessage(std::exchange(heldMessage_, {}));
+}
+
+void Tquirb::ShowMessage(std::string_view text)
+{
+    if (shown_)
+        Form::ShowMessage(text);
+    else
+        heldMessage_ = text;
 }
 
 void Tquirb::FE1Change(toolkit::Control&)

@@ -7,10 +7,21 @@
 
 #include <string>
 
+// The texts the fields get when the window is created.
+struct StartTexts {
+    std::string f1 = "10.00";
+    std::string f2 = "12.00";
+};
+
 class Tquirb : public toolkit::Form {
 public:
     // Builds the window, still hidden, and performs the start-up run.
-    Tquirb();
+    explicit Tquirb(StartTexts start = {});
+
+    // Shows the window; a message of the start-up run appears over it then.
+    void Show();
+    // A message raised while the window is not yet on screen waits until it is.
+    void ShowMessage(std::string_view text) override;
 
     double InputF1() const { return F1; }
     double InputF2() const { return F2; }
@@ -41,6 +52,9 @@ private:
     toolkit::Edit& FE2;
     toolkit::Control& Spektrum;
     analysis::RunControls runControls_;
+    StartTexts start_;
+    bool shown_ = false;
+    std::string heldMessage_;
 
     // The inputs in MHz, kept up to date by the fields' change handlers; 0 until FormCreate.
     double F1 = 0;

@@ -1,0 +1,15 @@
+// The connection to the display, made only when a window is needed.
+#pragma once
+
+#include "toolkit/form.h"
+
+#include <memory>
+
+namespace app {
+
+// Creates the desktop application object, which starts Qt's platform and connects to the display.
+// When that fails, prints one line naming the display and ends the program with exit code 1,
+// in place of Qt's abort. argc must outlive the application.
+std::unique_ptr<toolkit::Application> ConnectToDisplay(int& argc, char** argv);
+
+} // namespace app

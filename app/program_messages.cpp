@@ -1,0 +1,15 @@
+#include "app/program_messages.h"
+
+#include <cstdio>
+#include <string>
+
+namespace app {
+
+void PrintError(std::string_view message)
+{
+    const std::string line = "quirnax: " + std::string(message) + "\n";
+    std::fwrite(line.data(), 1, line.size(), stderr);
+    std::fflush(stderr);
+}
+
+} // namespace app
