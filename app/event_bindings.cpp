@@ -1,4 +1,5 @@
-// Which handler of the main window each control event reaches: one table, bound in one loop.
+// Which handler of the main window each control event and each window command reaches: two
+// tables, each bound in one loop.
 #include "app/tquirb.h"
 
 #include <array>
@@ -16,6 +17,12 @@ struct EventBinding {
     std::string_view control;
     Event event;
     std::variant<EventMethod, KeyMethod> handler;
+};
+
+struct CommandBinding {
+    std::string_view menuEntry; // in the chart's context menu; empty: reached by its keys only
+    std::string_view keys;
+    EventMethod handler;
 };
 
 } // namespace
@@ -55,5 +62,14 @@ void Tquirb::BindEvents()
                     toolkit::Control& sender, char32_t& key) { (this->*method)(sender, key); });
             break;
         }
+    }
+    static constexpr auto commands = std::to_array<CommandBinding>({
+        { "Bild kopieren", "Alt+Print", &Tquirb::BildKopierenClick },
+        { "", "Ctrl+Q", &Tquirb::endeClick },
+    });
+    for (const CommandBinding& command : commands) {
+        AddCommand("PaintBox1", command.menuEntry, command.keys,
+            [this, method = command.handler](
+                toolkit::Control& sender) { (this->*method)(sender); });
     }
 }

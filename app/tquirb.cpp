@@ -127,3 +127,8 @@ void Tquirb::SpektrumClick(toolkit::Control&)
 {
     analysis::RunAnalysis(F1, F2, runControls_);
 }
+
+void Tquirb::BildKopierenClick(toolkit::Control&)
+{
+    CopyPicture();
+}

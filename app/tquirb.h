@@ -38,6 +38,8 @@ public:
     void BdruckwegClick(toolkit::Control& Sender);
     void endeClick(toolkit::Control& Sender);
     void SpektrumClick(toolkit::Control& Sender);
+    // The picture commands of the chart's context menu and their keys.
+    void BildKopierenClick(toolkit::Control& Sender);
 
 private:
     void BindEvents();

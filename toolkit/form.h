@@ -54,6 +54,11 @@ public:
     void OnClick(std::string_view name, EventHandler handler);
     void OnChange(std::string_view name, EventHandler handler);
     void OnKeyPress(std::string_view name, KeyHandler handler);
+    // A command of the window: runs on its keys (as Qt writes them, "Ctrl+S") while the window is
+    // active and, when it has a text, from the context menu of the control named, which is the
+    // handler's sender.
+    void AddCommand(
+        std::string_view name, std::string_view text, std::string_view keys, EventHandler handler);
 
     void ShowMessage(std::string_view text) override;
     // Carries out every pending repaint of the window at once.
@@ -66,6 +71,8 @@ public:
     // The window's client area as it is painted on the screen, at the screen's device pixel
     // ratio: the picture that is copied, saved, printed and exported.
     QImage Picture() const;
+    // Puts the picture on the clipboard as an image. Nothing of the window changes.
+    void CopyPicture();
 
 private:
     struct Impl;

@@ -9,9 +9,11 @@ Exits with 77 (skipped) when an X tool it needs is not installed.
 import shutil
 import unittest
 
+import test_picture
 import test_quirnax as window_tests
 import x_session
-from x_session import Program, XServer
+from picture_files import read_png
+from x_session import Program, XServer, wait_for
 
 PROGRAM = None  # set from the command line
 
@@ -156,6 +158,16 @@ class HighDpi(unittest.TestCase):
         spektrum_left, spektrum_top, width, height = window_tests.SPEKTRUM
         program.click(2 * spektrum_left + width, 2 * spektrum_top + height)
         self.wait_for_chart(program, 2, 10, 16)
+
+
+    def test_alt_print_copies_the_doubled_picture_as_on_the_screen(self):
+        program = self.start(2)
+        self.wait_for_chart(program, 2, 10, 12)
+        self.server.press("alt+Print")
+        picture = read_png(wait_for(lambda: test_picture.clipboard_png(self.server),
+                                    "a PNG image on the clipboard"))
+        found = test_picture.differences(picture, program.screenshot(), (1280, 930))
+        self.assertEqual(found[:10], [], f"{len(found)} pixels differ from the screen")
 
 
 def main():

@@ -277,6 +277,11 @@ class Exit(ProgramTest):
         self.click(ENDE)
         self.assertEqual(self.program.wait_for_exit(), 0)
 
+    def test_ctrl_q_ends_the_program_as_ende_does(self):
+        self.click(FE2)
+        self.server.press("ctrl+q")
+        self.assertEqual(self.program.wait_for_exit(), 0)
+
 
 def main():
     global PROGRAM

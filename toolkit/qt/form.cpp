@@ -3,9 +3,11 @@
 #include "toolkit/qt/control_factory.h"
 #include "toolkit/qt/main_window.h"
 #include "toolkit/qt/message_box.h"
+#include "toolkit/qt/picture_clipboard.h"
 #include "toolkit/qt/qt_values.h"
 #include "toolkit/qt/stacking.h"
 #include "toolkit/qt/tab_chain.h"
+#include "toolkit/qt/window_commands.h"
 
 #include <QImage>
 #include <QPixmap>
@@ -168,6 +170,14 @@ void Form::OnKeyPress(std::string_view name, KeyHandler handler)
         = [handler = std::move(handler), &sender](char32_t& key) { handler(sender, key); };
 }
 
+void Form::AddCommand(
+    std::string_view name, std::string_view text, std::string_view keys, EventHandler handler)
+{
+    Control& sender = ControlNamed(name);
+    AddWindowCommand(*impl_->window, impl_->Named(name).widget, ToQString(text), ToQString(keys),
+        [handler = std::move(handler), &sender] { handler(sender); });
+}
+
 void Form::ShowMessage(std::string_view text)
 {
     ShowMessageBox(impl_->window.get(), ToQString(text));
@@ -194,6 +204,11 @@ void Form::Close()
 QImage Form::Picture() const
 {
     return impl_->window->grab().toImage();
+}
+
+void Form::CopyPicture()
+{
+    CopyToClipboard(Picture());
 }
 
 } // namespace toolkit
