@@ -2,6 +2,7 @@
 
 #include "analysis/analysis_run.h"
 #include "app/command_line.h"
+#include "app/export_picture.h"
 #include "app/open_window.h"
 #include "app/program_messages.h"
 #include "app/report_format.h"
@@ -49,6 +50,8 @@ int RunCommandLine(int argc, char** argv)
     switch (invocation.mode) {
     case Mode::Table:
         return PrintResult(TableReport(inputs, invocation.format));
+    case Mode::Export:
+        return ExportPicture(inputs, invocation.exportPath, invocation.scale, argv[0]);
     default:
         PrintError("not done yet");
         return ExitFailure;

@@ -7,9 +7,12 @@ Usage: test_command_line.py PROGRAM [unittest arguments]
 
 import json
 import os
+import struct
 import subprocess
 import sys
+import tempfile
 import unittest
+from dataclasses import dataclass, field
 
 PROGRAM = None  # set from the command line
 
@@ -40,50 +43,74 @@ TABLE_10_25_CSV = (
     "OF3,3*f1,30.000\r\n"
     ",Teilung,0.420\r\n")
 
-# (name, arguments, environment changes, exit code, standard output or a check of it,
-#  standard error)
+
+@dataclass
+class Case:
+    name: str
+    arguments: list
+    code: int
+    out: object = ""  # the standard output, or a check of it
+    err: str = ""
+    env: dict = field(default_factory=dict)  # changes to the environment, None to remove
+    files: dict = field(default_factory=dict)  # file name: PNG size, or None for no file
+
+
 CASES = [
-    ("help", ["--help"], {}, 0, lambda out: out.startswith("Usage: quirnax [F1 F2]\n"), ""),
-    ("short help", ["-h"], {}, 0, lambda out: "Examples:\n" in out, ""),
-    ("version", ["--version"], {}, 0, "quirnax 1.0\n", ""),
-    ("unknown long option", ["--frob", "10", "12"], {}, 2, "",
-     "quirnax: unknown option --frob; see quirnax --help\n"),
-    ("unknown short option", ["-x"], {}, 2, "",
-     "quirnax: unknown option -x; see quirnax --help\n"),
-    ("window without a display", [], {}, 1, "",
-     "quirnax: cannot open the display: DISPLAY is not set\n"),
-    ("window with an unreachable display", ["10", "12"], {"DISPLAY": ":59999"}, 1, "",
-     "quirnax: cannot open the display \":59999\" (DISPLAY)\n"),
-    ("window with one input", ["10"], {}, 2, "", "quirnax: F1 and F2 are both needed\n"),
-    ("table", ["--table", "10", "12"], {}, 0, TABLE_10_12, ""),
-    ("table read as typed: comma, leading point, exponent",
-     ["--table", "10,0", "1.2e1"], {}, 0, TABLE_10_12, ""),
-    ("table as CSV", ["--table", "10", "25", "--format", "csv"], {}, 0, TABLE_10_25_CSV, ""),
-    ("table as JSON", ["--format", "json", "--table", "10", "20"], {}, 0,
-     lambda out: json.loads(out)["rows"][1] == {
-         "name": "IM3", "expression": "2*f1 - f2", "value": 0, "text": "0!"}
-     and json.loads(out)["rows"][7]["value"] == 0.41, ""),
-    ("input that is not a number", ["--table", "12,5x", "14"], {}, 2, "",
-     "quirnax: F1: \"12,5x\" is not a number\n"),
-    ("F2 not a number", ["--table", "10", ""], {}, 2, "",
-     "quirnax: F2: \"\" is not a number\n"),
-    ("F1 not below F2", ["--table", "12", "12"], {}, 1, "", "quirnax: F2 muß > F1 sein!\n"),
-    ("table without inputs", ["--table"], {}, 2, "", "quirnax: F1 and F2 are both needed\n"),
-    ("three inputs", ["--table", "1", "2", "3"], {}, 2, "",
-     "quirnax: more than the two inputs F1 and F2\n"),
-    ("unknown format", ["--table", "10", "12", "--format", "xml"], {}, 2, "",
-     "quirnax: --format: \"xml\" is none of text, csv, json\n"),
-    ("format without a value", ["--table", "10", "12", "--format"], {}, 2, "",
-     "quirnax: Missing value after '--format'. See quirnax --help.\n"),
-    ("option of another mode", ["--table", "10", "12", "--order", "3"], {}, 2, "",
-     "quirnax: --order needs --products\n"),
-    ("two modes", ["--table", "--products", "10", "12"], {}, 2, "",
-     "quirnax: --table, --products and --export exclude each other\n"),
+    Case("help", ["--help"], 0, lambda out: out.startswith("Usage: quirnax [F1 F2]\n")),
+    Case("short help", ["-h"], 0, lambda out: "Examples:\n" in out),
+    Case("version", ["--version"], 0, "quirnax 1.0\n"),
+    Case("unknown long option", ["--frob", "10", "12"], 2,
+         err="quirnax: unknown option --frob; see quirnax --help\n"),
+    Case("unknown short option", ["-x"], 2,
+         err="quirnax: unknown option -x; see quirnax --help\n"),
+    Case("window without a display", [], 1,
+         err="quirnax: cannot open the display: DISPLAY is not set\n"),
+    Case("window with an unreachable display", ["10", "12"], 1, env={"DISPLAY": ":59999"},
+         err="quirnax: cannot open the display \":59999\" (DISPLAY)\n"),
+    Case("window with one input", ["10"], 2, err="quirnax: F1 and F2 are both needed\n"),
+    Case("table", ["--table", "10", "12"], 0, TABLE_10_12),
+    Case("table read as typed: comma, exponent", ["--table", "10,0", "1.2e1"], 0, TABLE_10_12),
+    Case("table as CSV", ["--table", "10", "25", "--format", "csv"], 0, TABLE_10_25_CSV),
+    Case("table as JSON", ["--format", "json", "--table", "10", "20"], 0,
+         lambda out: json.loads(out)["rows"][1] == {
+             "name": "IM3", "expression": "2*f1 - f2", "value": 0, "text": "0!"}
+         and json.loads(out)["rows"][7]["value"] == 0.41),
+    Case("input that is not a number", ["--table", "12,5x", "14"], 2,
+         err="quirnax: F1: \"12,5x\" is not a number\n"),
+    Case("F2 not a number", ["--table", "10", ""], 2, err="quirnax: F2: \"\" is not a number\n"),
+    Case("F1 not below F2", ["--table", "12", "12"], 1, err="quirnax: F2 muß > F1 sein!\n"),
+    Case("table without inputs", ["--table"], 2, err="quirnax: F1 and F2 are both needed\n"),
+    Case("three inputs", ["--table", "1", "2", "3"], 2,
+         err="quirnax: more than the two inputs F1 and F2\n"),
+    Case("unknown format", ["--table", "10", "12", "--format", "xml"], 2,
+         err="quirnax: --format: \"xml\" is none of text, csv, json\n"),
+    Case("format without a value", ["--table", "10", "12", "--format"], 2,
+         err="quirnax: Missing value after '--format'. See quirnax --help.\n"),
+    Case("option of another mode", ["--table", "10", "12", "--order", "3"], 2,
+         err="quirnax: --order needs --products\n"),
+    Case("two modes", ["--table", "--products", "10", "12"], 2,
+         err="quirnax: --table, --products and --export exclude each other\n"),
+    Case("export at scale 2", ["--export", "{folder}/chart.png", "10", "12", "--scale", "2"], 0,
+         files={"chart.png": (1280, 930)}),
+    Case("export into a folder that does not exist", ["--export", "{folder}/no/chart.png", "10",
+         "12"], 1, err="quirnax: cannot write {folder}/no/chart.png: No such file or directory\n"),
+    Case("export refused", ["--export", "{folder}/chart.png", "12", "10"], 1,
+         err="quirnax: F2 muß > F1 sein!\n", files={"chart.png": None}),
+    Case("export at a scale beyond 4", ["--export", "{folder}/chart.png", "1", "2", "--scale",
+         "5"], 2, err="quirnax: --scale: \"5\" is not a whole number from 1 to 4\n",
+         files={"chart.png": None}),
 ]
 
 
-def run(arguments, changes):
-    env = dict(os.environ, LC_ALL="C.UTF-8")
+def png_size(path):
+    with open(path, "rb") as file:
+        header = file.read(24)
+    assert header.startswith(b"\x89PNG\r\n\x1a\n"), f"{path} is no PNG file"
+    return struct.unpack(">II", header[16:24])
+
+
+def run(arguments, changes, runtime_dir):
+    env = dict(os.environ, LC_ALL="C.UTF-8", XDG_RUNTIME_DIR=runtime_dir)
     for name, value in {**NO_DISPLAY, **changes}.items():
         if value is None:
             env.pop(name, None)
@@ -94,17 +121,26 @@ def run(arguments, changes):
 
 class CommandLine(unittest.TestCase):
     def test_modes_and_exits(self):
-        for name, arguments, changes, code, out, err in CASES:
-            with self.subTest(name, arguments=arguments):
-                completed = run(arguments, changes)
+        for case in CASES:
+            with self.subTest(case.name, arguments=case.arguments), \
+                    tempfile.TemporaryDirectory(prefix="quirnax-cli-") as folder:
+                os.chmod(folder, 0o700)
+                arguments = [argument.format(folder=folder) for argument in case.arguments]
+                completed = run(arguments, case.env, folder)
                 stdout = completed.stdout.decode()
                 stderr = completed.stderr.decode()
-                self.assertEqual(completed.returncode, code, stderr)
-                self.assertEqual(stderr, err)
-                if callable(out):
-                    self.assertTrue(out(stdout), stdout)
+                self.assertEqual(completed.returncode, case.code, stderr)
+                self.assertEqual(stderr, case.err.format(folder=folder))
+                if callable(case.out):
+                    self.assertTrue(case.out(stdout), stdout)
                 else:
-                    self.assertEqual(stdout, out)
+                    self.assertEqual(stdout, case.out)
+                for name, size in case.files.items():
+                    path = os.path.join(folder, name)
+                    if size is None:
+                        self.assertFalse(os.path.exists(path), f"{name} written")
+                    else:
+                        self.assertEqual(png_size(path), size)
 
 
 def main():

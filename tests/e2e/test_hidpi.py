@@ -6,7 +6,10 @@ Usage: test_hidpi.py PROGRAM [unittest arguments]
 Exits with 77 (skipped) when an X tool it needs is not installed.
 """
 
+import os
 import shutil
+import subprocess
+import tempfile
 import unittest
 
 import test_picture
@@ -102,9 +105,9 @@ class HighDpi(unittest.TestCase):
         cls.server = ScaledServer()
         cls.addClassCleanup(cls.server.close)
 
-    def start(self, scale):
+    def start(self, scale, arguments=()):
         self.server.scale = scale
-        program = Program(self.server, PROGRAM)
+        program = Program(self.server, PROGRAM, arguments)
         self.addCleanup(program.close)
         return program
 
@@ -159,6 +162,23 @@ class HighDpi(unittest.TestCase):
         program.click(2 * spektrum_left + width, 2 * spektrum_top + height)
         self.wait_for_chart(program, 2, 10, 16)
 
+    def test_exported_picture_is_the_window_on_the_screen_pixel_for_pixel(self):
+        f1, f2 = 10.7, 14.2
+        for scale in (1, 2):
+            with self.subTest(scale=scale):
+                program = self.start(scale, [str(f1), str(f2)])
+                seen = self.wait_for_chart(program, scale, f1, f2)
+                program.close()
+                with tempfile.TemporaryDirectory(prefix="quirnax-export-") as folder:
+                    path = os.path.join(folder, "chart.png")
+                    env = dict(os.environ)
+                    env.pop("DISPLAY", None)
+                    subprocess.run([PROGRAM, "--export", path, str(f1), str(f2), "--scale",
+                                    str(scale)], env=env, check=True, timeout=60)
+                    with open(path, "rb") as file:
+                        exported = read_png(file.read())
+                found = test_picture.differences(exported, seen, (scale * 640, scale * 465))
+                self.assertEqual(found[:10], [], f"{len(found)} pixels differ from the screen")
 
     def test_alt_print_copies_the_doubled_picture_as_on_the_screen(self):
         program = self.start(2)

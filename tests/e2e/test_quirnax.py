@@ -59,13 +59,15 @@ def pixels_in(image, rect, colours):
 
 
 class ProgramTest(unittest.TestCase):
+    arguments = ()  # the program's command line
+
     @classmethod
     def setUpClass(cls):
         cls.server = XServer()
         cls.addClassCleanup(cls.server.close)
 
     def setUp(self):
-        self.program = Program(self.server, PROGRAM)
+        self.program = Program(self.server, PROGRAM, self.arguments)
         self.addCleanup(self.program.close)
 
     # -- acting ---------------------------------------------------------------------------
@@ -241,6 +243,34 @@ class AnalysisRun(ProgramTest):
             face, text = counts()
             raise self.failureException(
                 f"the screen shows {face} face and {text} text pixels in the box") from None
+
+
+class StartedWithInputs(ProgramTest):
+    arguments = ("7,5", "9")
+
+    def test_fields_hold_the_inputs_as_typed_and_the_start_up_run_uses_them(self):
+        self.assert_chart_shows(7.5, 9)
+        self.assert_field_shows(FE1, "7.5")
+        self.assert_field_shows(FE2, "9")
+
+
+class StartedWithARefusedPair(ProgramTest):
+    arguments = ("12", "10")
+
+    def test_the_refusal_box_appears_over_the_opened_window(self):
+        # The program is seen only once its main window is mapped; the box comes after it.
+        box = self.wait_for_message_box()
+        self.assertTrue(self.server.find_windows(Program.CAPTION_PATTERN), "main window mapped")
+        self.assertEqual(self.server.window_name(box), "quirnax")
+        wait_for(lambda: self.server.focused_window() == box,
+                 "the message box to take the keyboard focus")
+        self.server.press("Return")
+        wait_for(lambda: not self.server.find_windows("^quirnax$"), "the message box to close")
+        self.assertIsNone(self.program.process.poll(), "the program goes on after the box")
+        self.assert_field_shows(FE1, "12")
+        self.type_into(FE1, "8")
+        self.click(SPEKTRUM)
+        self.assert_chart_shows(8, 10)
 
 
 class TextBoxesOverTheChart(ProgramTest):

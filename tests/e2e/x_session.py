@@ -217,7 +217,7 @@ class Program:
 
     CAPTION_PATTERN = "QUIRNAX"
 
-    def __init__(self, server, executable, timeout=DEFAULT_TIMEOUT):
+    def __init__(self, server, executable, arguments=(), timeout=DEFAULT_TIMEOUT):
         self.server = server
         self.runtime_dir = tempfile.TemporaryDirectory(prefix="quirnax-e2e-")
         env = server.environment()
@@ -226,7 +226,7 @@ class Program:
         self.log_path = os.path.join(self.runtime_dir.name, "program.log")
         with open(self.log_path, "wb") as log:
             self.process = subprocess.Popen(
-                [executable], env=env, stdout=log, stderr=subprocess.STDOUT)
+                [executable, *arguments], env=env, stdout=log, stderr=subprocess.STDOUT)
         try:
             self.window = wait_for(self._main_window, "the main window to be mapped", timeout)
             self.x, self.y, self.width, self.height = server.geometry(self.window)
