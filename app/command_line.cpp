@@ -224,6 +224,10 @@ Without an option the window opens, with F1 and F2 in its fields if they are giv
 10.00 and 12.00). F1 must lie below F2. F1 and F2 are read as the window reads them (12.5, .455,
 1e3; a comma stands for the point); to give a negative F1, write -- before it.
 
+--products lists each product once, sorted by frequency |m*F1 + n*F2|, with its order |m| + |n|,
+m and n (m > 0, or m = 0 and n > 0) and its expression written the way round that is not
+negative; frequencies and values are written as the window's result table writes them.
+
 Options:
 )";
     for (const OptionSpec& spec : Options) {

@@ -4,6 +4,7 @@
 #include "app/command_line.h"
 #include "app/export_picture.h"
 #include "app/open_window.h"
+#include "app/products_report.h"
 #include "app/program_messages.h"
 #include "app/report_format.h"
 #include "app/table_report.h"
@@ -50,6 +51,9 @@ int RunCommandLine(int argc, char** argv)
     switch (invocation.mode) {
     case Mode::Table:
         return PrintResult(TableReport(inputs, invocation.format));
+    case Mode::Products:
+        return PrintResult(
+            ProductsReport(inputs, invocation.order, invocation.band, invocation.format));
     case Mode::Export:
         return ExportPicture(inputs, invocation.exportPath, invocation.scale, argv[0]);
     default:

@@ -43,6 +43,30 @@ TABLE_10_25_CSV = (
     "OF3,3*f1,30.000\r\n"
     ",Teilung,0.420\r\n")
 
+PRODUCTS_10_12 = """\
+frequency  order  m   n  expression
+    2.000      2  1  -1  f2 - f1
+    8.000      3  2  -1  2*f1 - f2
+   10.000      1  1   0  f1
+   12.000      1  0   1  f2
+   14.000      3  1  -2  2*f2 - f1
+   20.000      2  2   0  2*f1
+   22.000      2  1   1  f1 + f2
+   24.000      2  0   2  2*f2
+   30.000      3  3   0  3*f1
+   32.000      3  2   1  2*f1 + f2
+   34.000      3  1   2  f1 + 2*f2
+   36.000      3  0   3  3*f2
+"""
+
+PRODUCTS_10_12_BAND_20_24 = """\
+Products of order 1 to 5 from 20.000 to 24.000 MHz: 3
+frequency  order  m  n  expression
+   20.000      2  2  0  2*f1
+   22.000      2  1  1  f1 + f2
+   24.000      2  0  2  2*f2
+"""
+
 
 @dataclass
 class Case:
@@ -90,6 +114,25 @@ CASES = [
          err="quirnax: --order needs --products\n"),
     Case("two modes", ["--table", "--products", "10", "12"], 2,
          err="quirnax: --table, --products and --export exclude each other\n"),
+    Case("products", ["--products", "10", "12"], 0, PRODUCTS_10_12),
+    Case("products in a band", ["--products", "10", "12", "--order", "5", "--band", "20:24"], 0,
+         PRODUCTS_10_12_BAND_20_24),
+    Case("no products in the band", ["--products", "10", "12", "--band", "20.5:21,5"], 0,
+         "Products of order 1 to 3 from 20.500 to 21.500 MHz: none\n"),
+    Case("products as CSV", ["--products", "10", "25", "--order", "1", "--format", "csv"], 0,
+         "frequency,order,m,n,expression\r\n10.000,1,1,0,f1\r\n25.000,1,0,1,f2\r\n"),
+    Case("products as JSON", ["--products", "0.1", "0.3", "--order", "25", "--band", "0:1",
+         "--format", "json"], 0,
+         lambda out: json.loads(out)["band"] == {"low": 0, "high": 1}
+         and len(json.loads(out)["products"]) > 0
+         and {"frequency": 0.1, "text": "0.100", "order": 1, "m": 1, "n": 0,
+              "expression": "f1"} in json.loads(out)["products"]),
+    Case("order beyond 25", ["--products", "10", "12", "--order", "26"], 2,
+         err="quirnax: --order: \"26\" is not a whole number from 1 to 25\n"),
+    Case("band the wrong way round", ["--products", "10", "12", "--band", "5:4"], 2,
+         err="quirnax: --band: \"5:4\" ends below its start\n"),
+    Case("band without a colon", ["--products", "10", "12", "--band", "5"], 2,
+         err="quirnax: --band: \"5\" is not LO:HI in MHz\n"),
     Case("export at scale 2", ["--export", "{folder}/chart.png", "10", "12", "--scale", "2"], 0,
          files={"chart.png": (1280, 930)}),
     Case("export into a folder that does not exist", ["--export", "{folder}/no/chart.png", "10",
