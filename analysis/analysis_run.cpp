@@ -1,19 +1,13 @@
 #include "analysis/analysis_run.h"
 
 #include "analysis/chart_frame.h"
-#include "analysis/frequency_axis.h"
 #include "analysis/frequency_window.h"
-#include "analysis/result_table.h"
-#include "analysis/spectral_lines.h"
 
 #include <string_view>
 
 namespace analysis {
 
 namespace {
-
-constexpr std::string_view kHelpTextName = "Infohelp";
-constexpr std::string_view kChartName = "PaintBox1";
 
 void SetTableAndAxisVisible(const RunControls& controls, bool visible)
 {
@@ -27,26 +21,6 @@ void SetTableAndAxisVisible(const RunControls& controls, bool visible)
 }
 
 } // namespace
-
-RunControls BindRunControls(toolkit::ControlDirectory& directory, toolkit::Dialogs& dialogs)
-{
-    RunControls controls;
-    controls.helpText = &directory.ControlNamed(kHelpTextName);
-    controls.chart = &directory.SurfaceNamed(kChartName);
-    for (std::size_t k = 0; k < kAxisLabelNames.size(); ++k)
-        controls.axis[k] = &directory.LabelNamed(kAxisLabelNames[k]);
-    for (std::size_t i = 0; i < kResultRows.size(); ++i) {
-        controls.table[i].expression = &directory.LabelNamed(kResultRows[i].expressionLabel);
-        controls.table[i].equals = &directory.LabelNamed(kResultRows[i].equalsLabel);
-        controls.table[i].value = &directory.LabelNamed(kResultRows[i].valueLabel);
-    }
-    for (std::size_t i = 0; i < kMixingProducts.size(); ++i) {
-        controls.markers[i].title = &directory.LabelNamed(kMixingProducts[i].titleLabel);
-        controls.markers[i].value = &directory.LabelNamed(kMixingProducts[i].valueLabel);
-    }
-    controls.dialogs = &dialogs;
-    return controls;
-}
 
 void HideResultLabels(const RunControls& controls)
 {

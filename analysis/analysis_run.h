@@ -1,41 +1,31 @@
 // The analysis run: fixes the frequency window, refuses F1 >= F2 with a message, and otherwise
 // draws the chart frame and axis, fills the result table and draws the spectral lines, in that
-// order. It writes only to the controls it is bound to; it keeps nothing between runs.
+// order. It writes only to the controls it is handed; it keeps nothing between runs. Which
+// controls of the window these are is the window's business.
 #pragma once
 
+#include "analysis/frequency_axis.h"
+#include "analysis/result_table.h"
+#include "analysis/spectral_lines.h"
 #include "toolkit/controls.h"
 #include "toolkit/surface.h"
 
-#include <array>
 #include <string_view>
 
 namespace analysis {
 
-struct ResultRowLabels {
-    toolkit::Label* expression = nullptr; // Ausgabe1 ... Ausgabe8
-    toolkit::Label* equals = nullptr; // gl1 ... gl8
-    toolkit::Label* value = nullptr; // Wert1 ... Wert8
-};
-
-struct MarkerLabels {
-    toolkit::Label* title = nullptr;
-    toolkit::Label* value = nullptr;
-};
-
-// The controls a run writes to, looked up once by their stored names.
+// The controls a run writes to.
 struct RunControls {
-    toolkit::Control* helpText = nullptr; // Infohelp
-    toolkit::Surface* chart = nullptr; // PaintBox1
-    std::array<toolkit::Label*, 11> axis {}; // X0 ... X10
-    std::array<ResultRowLabels, 8> table {}; // rows 1 to 8
-    std::array<MarkerLabels, 9> markers {}; // in the drawing order of the nine components
+    toolkit::Control* helpText = nullptr; // hidden by every run
+    toolkit::Surface* chart = nullptr;
+    AxisLabels axis {};
+    ResultTableLabels table {};
+    Markers markers {};
     toolkit::Dialogs* dialogs = nullptr;
 };
 
 // The message of a run that refuses its inputs because F1 is not below F2.
 inline constexpr std::string_view RefusalText = "F2 muß > F1 sein! ";
-
-RunControls BindRunControls(toolkit::ControlDirectory& directory, toolkit::Dialogs& dialogs);
 
 // Hides the table, axis and marker labels, as the window does once when it is created.
 void HideResultLabels(const RunControls& controls);

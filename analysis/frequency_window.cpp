@@ -1,6 +1,7 @@
 #include "analysis/frequency_window.h"
 
 #include "analysis/chart_geometry.h"
+#include "analysis/mixer_products.h"
 #include "analysis/numbers.h"
 
 #include <cmath>
@@ -15,9 +16,10 @@ namespace {
 // The window's right end: 1 MHz above the highest product, 3*F1 or 2*F2.
 double UpperEnd(double f1, double f2)
 {
-    double t = 3 * f1;
-    if (2 * f2 > t)
-        t = 2 * f2;
+    double t = ProductValue(ThirdHarmonicF1, f1, f2);
+    const double secondHarmonicF2 = ProductValue(SecondHarmonicF2, f1, f2);
+    if (secondHarmonicF2 > t)
+        t = secondHarmonicF2;
     return t + 1;
 }
 
@@ -26,8 +28,8 @@ double UpperEnd(double f1, double f2)
 // wins when the inputs are negative.
 double LowerEnd(double f1, double f2)
 {
-    const double a = f2 - f1;
-    const double b = 2 * f1 - f2;
+    const double a = ProductValue(LowerIm2, f1, f2);
+    const double b = ProductValue(LowerIm3, f1, f2);
     double m = a;
     if (b < m)
         m = b;
@@ -36,7 +38,7 @@ double LowerEnd(double f1, double f2)
     if (b < m)
         m = b;
     if (m < 0)
-        m = f1;
+        m = ProductValue(InputF1, f1, f2);
     m = m - 1;
     return m > 0 ? m : 0.0;
 }
@@ -47,7 +49,6 @@ FrequencyWindow ComputeFrequencyWindow(double f1, double f2)
 {
     FrequencyWindow window;
     window.FreqMax = UpperEnd(f1, f2);
-    window.FreqMaxText = FormatFixed(window.FreqMax, 3, 1);
     window.FreqMin = LowerEnd(f1, f2);
     window.TickStep = (window.FreqMax - window.FreqMin) / 100;
     window.TickPixels = TickPixels;

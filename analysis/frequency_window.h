@@ -3,7 +3,6 @@
 #pragma once
 
 #include <optional>
-#include <string>
 
 namespace analysis {
 
@@ -12,7 +11,6 @@ struct FrequencyWindow {
     double FreqMax = 0; // at column ChartOriginX + ChartWidth
     double TickStep = 0; // (FreqMax - FreqMin) / 100, the "Teilung"
     double TickPixels = 5.0;
-    std::string FreqMaxText; // FormatFixed(FreqMax, 3, 1), the caption of X10
 };
 
 FrequencyWindow ComputeFrequencyWindow(double f1, double f2);

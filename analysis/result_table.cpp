@@ -6,12 +6,22 @@
 
 namespace analysis {
 
+std::string ExpressionText(const ResultRow& row)
+{
+    return row.product ? std::string(row.product->notation) + " " : "Teilung";
+}
+
+double RowValue(const ResultRow& row, double f1, double f2, const FrequencyWindow& window)
+{
+    return row.product ? ProductValue(*row.product, f1, f2) : window.TickStep;
+}
+
 // Negative values, and the zero of a row with a zero text, show that row's text instead of a
 // number. Every other zero is written as 0, so that a negative zero gets no minus sign.
 std::string ResultValueText(
     const ResultRow& row, double f1, double f2, const FrequencyWindow& window)
 {
-    const double value = row.value(f1, f2, window);
+    const double value = RowValue(row, f1, f2, window);
     if (value < 0)
         return std::string(row.negativeText);
     if (value == 0)
@@ -20,11 +30,11 @@ std::string ResultValueText(
 }
 
 void FillResultTable(
-    double f1, double f2, const FrequencyWindow& window, const std::array<ResultRowLabels, 8>& rows)
+    double f1, double f2, const FrequencyWindow& window, const ResultTableLabels& rows)
 {
-    for (std::size_t i = 0; i < kResultRows.size(); ++i) {
-        const ResultRow& row = kResultRows[i];
-        rows[i].expression->SetCaption(row.expressionText);
+    for (std::size_t i = 0; i < ResultRows.size(); ++i) {
+        const ResultRow& row = ResultRows[i];
+        rows[i].expression->SetCaption(ExpressionText(row));
         rows[i].value->SetCaption(ResultValueText(row, f1, f2, window));
     }
 }

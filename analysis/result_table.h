@@ -1,9 +1,10 @@
-// The result table under the chart: the frequencies of the mixing products and the tick step,
+// The result table under the chart: the frequencies of the mixer's products and the tick step,
 // with short texts in place of negative values. Showing and hiding its labels is the run's job.
 #pragma once
 
-#include "analysis/analysis_run.h"
 #include "analysis/frequency_window.h"
+#include "analysis/mixer_products.h"
+#include "toolkit/controls.h"
 
 #include <array>
 #include <optional>
@@ -13,50 +14,48 @@
 namespace analysis {
 
 struct ResultRow {
-    std::string_view expressionLabel;
-    std::string_view equalsLabel;
-    std::string_view valueLabel;
-    std::string_view expressionText;
-    double (*value)(double f1, double f2, const FrequencyWindow& window);
+    const MixerProduct* product; // none for the tick step
     std::string_view negativeText;
     // What a value of exactly zero shows in place of the number, where it is not the number.
     std::optional<std::string_view> zeroText;
 };
 
 // The rows in the order they are written. The two negative texts differ by a leading blank.
-inline constexpr std::array<ResultRow, 8> kResultRows { {
-    { "Ausgabe1", "gl1", "Wert1", "f2 - f1 ",
-        [](double f1, double f2, const FrequencyWindow&) { return f2 - f1; }, " < 0  ",
-        std::nullopt },
-    { "Ausgabe2", "gl2", "Wert2", "2*f1 - f2 ",
-        [](double f1, double f2, const FrequencyWindow&) { return 2 * f1 - f2; }, " < 0  ",
-        "  0!  " },
-    { "Ausgabe3", "gl3", "Wert3", "2*f2 - f1 ",
-        [](double f1, double f2, const FrequencyWindow&) { return 2 * f2 - f1; }, "  < 0  ",
-        std::nullopt },
-    { "Ausgabe4", "gl4", "Wert4", "f1 + f2 ",
-        [](double f1, double f2, const FrequencyWindow&) { return f1 + f2; }, " < 0  ",
-        std::nullopt },
-    { "Ausgabe5", "gl5", "Wert5", "2*f1 ",
-        [](double f1, double, const FrequencyWindow&) { return 2 * f1; }, "  < 0  ", std::nullopt },
-    { "Ausgabe6", "gl6", "Wert6", "2*f2 ",
-        [](double, double f2, const FrequencyWindow&) { return 2 * f2; }, " < 0  ", std::nullopt },
-    { "Ausgabe7", "gl7", "Wert7", "3*f1 ",
-        [](double f1, double, const FrequencyWindow&) { return 3 * f1; }, " < 0  ", std::nullopt },
-    { "Ausgabe8", "gl8", "Wert8", "Teilung",
-        [](double, double, const FrequencyWindow& window) {
-            const double span = window.FreqMax - window.FreqMin;
-            return span / 100;
-        },
-        " < 0  ", std::nullopt },
-} };
+inline constexpr std::array ResultRows {
+    ResultRow { &LowerIm2, " < 0  ", std::nullopt },
+    ResultRow { &LowerIm3, " < 0  ", "  0!  " },
+    ResultRow { &UpperIm3, "  < 0  ", std::nullopt },
+    ResultRow { &UpperIm2, " < 0  ", std::nullopt },
+    ResultRow { &SecondHarmonicF1, "  < 0  ", std::nullopt },
+    ResultRow { &SecondHarmonicF2, " < 0  ", std::nullopt },
+    ResultRow { &ThirdHarmonicF1, " < 0  ", std::nullopt },
+    ResultRow { nullptr, " < 0  ", std::nullopt },
+};
+
+// The caption of a row's expression label: the product's notation and a blank, or "Teilung".
+std::string ExpressionText(const ResultRow& row);
+
+// The row's value: its product's, or the window's tick step.
+double RowValue(const ResultRow& row, double f1, double f2, const FrequencyWindow& window);
+
+// The caption of the row's value label after a run with these inputs.
+std::string ResultValueText(
+    const ResultRow& row, double f1, double f2, const FrequencyWindow& window);
+
+struct ResultRowLabels {
+    toolkit::Label* expression = nullptr;
+    toolkit::Label* equals = nullptr;
+    toolkit::Label* value = nullptr;
+};
+
+using ResultTableLabels = std::array<ResultRowLabels, ResultRows.size()>;
 
 // The caption of the row's value label after a run with these inputs.
 std::string ResultValueText(
     const ResultRow& row, double f1, double f2, const FrequencyWindow& window);
 
 // Writes every expression caption and every value caption; visibility stays as it is.
-void FillResultTable(double f1, double f2, const FrequencyWindow& window,
-    const std::array<ResultRowLabels, 8>& rows);
+void FillResultTable(
+    double f1, double f2, const FrequencyWindow& window, const ResultTableLabels& rows);
 
 } // namespace analysis

@@ -11,31 +11,31 @@ namespace analysis {
 namespace {
 
 std::optional<int> LineColumn(
-    const MixingProduct& product, double value, const FrequencyWindow& window)
+    const MixingProduct& component, double value, const FrequencyWindow& window)
 {
-    if (product.guarded && !(value > window.FreqMin))
+    if (component.guarded && !(value > window.FreqMin))
         return std::nullopt;
     return FrequencyToX(window, value);
 }
 
 // The line leaves out its end point, so the baseline row keeps the frame's pixel.
-void DrawLine(toolkit::Surface& surface, const MixingProduct& product, int x)
+void DrawLine(toolkit::Surface& surface, const MixingProduct& component, int x)
 {
-    surface.SetPenColor(product.penColor);
-    surface.MoveTo(x, BaselineY - product.lineHeight);
+    surface.SetPenColor(component.penColor);
+    surface.MoveTo(x, BaselineY - component.lineHeight);
     surface.LineTo(x, BaselineY);
 }
 
 // Shown only once placed and captioned, so a marker never stands with another run's text.
-void PlaceMarkers(const MarkerLabels& markers, const MixingProduct& product, double value, int x)
+void PlaceMarkers(const MarkerLabels& markers, const MixingProduct& component, double value, int x)
 {
     markers.title->SetLeft(x + LabelShift);
-    markers.value->SetLeft(x + product.valueShift);
+    markers.value->SetLeft(x + component.valueShift);
     std::string caption = FormatFixed(value, 3, 1);
-    if (product.showUnit)
+    if (component.showUnit)
         caption += " MHz ";
     markers.value->SetCaption(caption);
-    markers.title->SetCaption(product.titleText);
+    markers.title->SetCaption(component.titleText);
     markers.title->SetVisible(true);
     markers.value->SetVisible(true);
 }
@@ -49,18 +49,18 @@ void HideMarkers(const MarkerLabels& markers)
 } // namespace
 
 void DrawSpectralLines(double f1, double f2, const FrequencyWindow& window,
-    toolkit::Surface& surface, const std::array<MarkerLabels, 9>& markers)
+    toolkit::Surface& surface, const Markers& markers)
 {
-    for (std::size_t i = 0; i < kMixingProducts.size(); ++i) {
-        const MixingProduct& product = kMixingProducts[i];
-        const double value = product.value(f1, f2);
-        const std::optional<int> x = LineColumn(product, value, window);
+    for (std::size_t i = 0; i < MixingProducts.size(); ++i) {
+        const MixingProduct& component = MixingProducts[i];
+        const double value = ProductValue(*component.product, f1, f2);
+        const std::optional<int> x = LineColumn(component, value, window);
         if (!x) {
             HideMarkers(markers[i]);
             continue;
         }
-        DrawLine(surface, product, *x);
-        PlaceMarkers(markers[i], product, value, *x);
+        DrawLine(surface, component, *x);
+        PlaceMarkers(markers[i], component, value, *x);
     }
 }
 

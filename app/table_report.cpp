@@ -16,7 +16,7 @@ namespace app {
 namespace {
 
 // The name label beside each row of the table; the last row has none.
-constexpr std::array<std::string_view, analysis::kResultRows.size()> RowNameLabels { "NIM2U",
+constexpr std::array<std::string_view, analysis::ResultRows.size()> RowNameLabels { "NIM2U",
     "NIM3U", "NIM3O", "NIM2O", "NO2F1", "NO2F2", "NO3F1", "" };
 
 std::string_view CaptionOf(std::string_view controlName)
@@ -39,11 +39,12 @@ std::vector<TableRow> TableRows(const InputPair& inputs)
 {
     const analysis::FrequencyWindow window = analysis::ComputeFrequencyWindow(inputs.f1, inputs.f2);
     std::vector<TableRow> rows;
-    for (std::size_t i = 0; i < analysis::kResultRows.size(); ++i) {
-        const analysis::ResultRow& row = analysis::kResultRows[i];
-        rows.push_back({ Trimmed(CaptionOf(RowNameLabels[i])), Trimmed(row.expressionText),
-            row.value(inputs.f1, inputs.f2, window),
-            Trimmed(analysis::ResultValueText(row, inputs.f1, inputs.f2, window)) });
+    for (std::size_t i = 0; i < analysis::ResultRows.size(); ++i) {
+        const analysis::ResultRow& row = analysis::ResultRows[i];
+        rows.push_back(
+            { Trimmed(CaptionOf(RowNameLabels[i])), Trimmed(analysis::ExpressionText(row)),
+                analysis::RowValue(row, inputs.f1, inputs.f2, window),
+                Trimmed(analysis::ResultValueText(row, inputs.f1, inputs.f2, window)) });
     }
     return rows;
 }

@@ -3,6 +3,7 @@
 #include "analysis/numbers.h"
 #include "app/key_filter.h"
 #include "app/layout.h"
+#include "app/run_controls.h"
 
 #include <utility>
 
@@ -17,7 +18,7 @@ Tquirb::Tquirb(StartTexts start)
     , FE1(EditNamed("FE1"))
     , FE2(EditNamed("FE2"))
     , Spektrum(ControlNamed("Spektrum"))
-    , runControls_(analysis::BindRunControls(*this, *this))
+    , runControls_(app::BindRunControls(*this, *this))
     , start_(std::move(start))
 {
     BindEvents();

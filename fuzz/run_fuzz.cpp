@@ -10,13 +10,16 @@
 #include "analysis/analysis_run.h"
 #include "analysis/frequency_window.h"
 #include "analysis/numbers.h"
-#include "analysis/spectral_lines.h"
+#include "app/run_controls.h"
 #include "field_text.h"
 #include "property_check.h"
 #include "tests/support/fake_window.h"
 #include "tests/support/recording_surface.h"
+#include "tests/support/written_out_run.h"
 
+#include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -138,34 +141,75 @@ void CheckRefusedRunChangedNothing(support::FakeWindow& window, const CheckedSur
     }
 }
 
+// Every row shows its product's value, or its text for a negative or zero value.
+void CheckResultTable(support::FakeWindow& window, double f1, double f2,
+    const support::WrittenOutWindow& ends, const std::string& inputs)
+{
+    for (std::size_t i = 0; i < support::WrittenOutRows.size(); ++i) {
+        const support::WrittenOutRow& row = support::WrittenOutRows[i];
+        const std::string number = std::to_string(i + 1);
+        const double value = row.value(f1, f2, ends);
+        const std::string expected = value < 0 ? row.negativeText
+            : value == 0 && row.zeroText       ? row.zeroText
+                                         : analysis::FormatFixed(value == 0 ? 0 : value, 5, 3);
+        if (window.Label("Ausgabe" + number).Caption() != row.expression
+            || window.Label("Wert" + number).Caption() != expected)
+            fuzz::Violated("each table row shows its own product",
+                "row " + number + ": " + fuzz::Readable(window.Label("Wert" + number).Caption())
+                    + " for " + fuzz::Readable(expected) + ", " + inputs);
+    }
+}
+
+// The product table's values are bit for bit the window's formulas, and its notation is that of
+// its pairs.
+void CheckProductTable(double f1, double f2, const std::string& inputs)
+{
+    static_assert(analysis::MixerProducts.size() == support::WrittenOutComponents.size());
+    for (const support::WrittenOutComponent& component : support::WrittenOutComponents) {
+        const auto* product = std::find_if(analysis::MixerProducts.begin(),
+            analysis::MixerProducts.end(), [&](const analysis::MixerProduct& candidate) {
+                return analysis::ProductNotation(candidate.m, candidate.n) == component.notation;
+            });
+        if (product == analysis::MixerProducts.end())
+            fuzz::Violated("every component's product is in the table", component.notation);
+        const double expected = component.value(f1, f2);
+        const double actual = analysis::ProductValue(*product, f1, f2);
+        if (std::bit_cast<std::uint64_t>(expected) != std::bit_cast<std::uint64_t>(actual)
+            && !(std::isnan(expected) && std::isnan(actual)))
+            fuzz::Violated("a product's value is bit for bit its formula",
+                std::string(component.notation) + ", " + inputs);
+        if (product->notation != component.notation)
+            fuzz::Violated("a product's notation is that of its pair", component.notation);
+    }
+}
+
 void CheckAcceptedRun(support::FakeWindow& window, const CheckedSurface& surface, double f1,
     double f2, const std::string& inputs)
 {
     if (!window.Messages().empty())
         fuzz::Violated("an accepted run shows no message", inputs);
-    const analysis::FrequencyWindow frequencies = analysis::ComputeFrequencyWindow(f1, f2);
-    if (window.Label("X0").Caption() != analysis::FormatFixed(frequencies.FreqMin, 3, 1)
-        || window.Label("X10").Caption() != analysis::FormatFixed(frequencies.FreqMax, 3, 1))
+    const support::WrittenOutWindow ends = support::WindowOf(f1, f2);
+    if (window.Label("X0").Caption() != analysis::FormatFixed(ends.freqMin, 3, 1)
+        || window.Label("X10").Caption() != analysis::FormatFixed(ends.freqMax, 3, 1))
         fuzz::Violated("X0 and X10 show FreqMin and FreqMax", inputs);
+    CheckResultTable(window, f1, f2, ends, inputs);
 
-    const bool typable = f1 >= 0 && std::isfinite(frequencies.FreqMax);
+    const bool typable = f1 >= 0 && std::isfinite(ends.freqMax);
     std::vector<Segment> expectedLines;
-    for (const analysis::MixingProduct& component : analysis::kMixingProducts) {
+    for (const support::WrittenOutComponent& component : support::WrittenOutComponents) {
         const double value = component.value(f1, f2);
         const support::FakeLabel& title = window.Label(component.titleLabel);
         const support::FakeLabel& valueLabel = window.Label(component.valueLabel);
         const std::string where = std::string(component.titleLabel) + ", " + inputs;
 
-        const bool guardHolds = !component.guarded || value > frequencies.FreqMin;
-        const std::optional<int> x
-            = guardHolds ? analysis::FrequencyToX(frequencies, value) : std::nullopt;
+        const bool guardHolds = !component.guarded || value > ends.freqMin;
+        const std::optional<int> x = guardHolds ? support::ColumnOf(ends, value) : std::nullopt;
         if (!x) {
             if (title.Visible() || valueLabel.Visible())
                 fuzz::Violated("a component that is not drawn has both markers hidden", where);
             continue;
         }
-        expectedLines.push_back(
-            { *x, Baseline - component.lineHeight, *x, Baseline, component.penColor });
+        expectedLines.push_back({ *x, component.lineTop, *x, Baseline, component.pen });
         if (typable && (*x < 31 || *x > 531))
             fuzz::Violated("typed inputs put every line between columns 31 and 531",
                 where + " at column " + std::to_string(*x));
@@ -196,10 +240,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const double f1 = analysis::ParseNumber(field1);
     const double f2 = analysis::ParseNumber(field2);
     const std::string inputs = Inputs(field1, field2);
+    CheckProductTable(f1, f2, inputs);
 
     support::FakeWindow window;
     CheckedSurface surface;
-    analysis::RunControls controls = analysis::BindRunControls(window, window);
+    analysis::RunControls controls = app::BindRunControls(window, window);
     controls.chart = &surface;
     analysis::HideResultLabels(controls);
     if (!analysis::RunAnalysis(10, 12, controls))

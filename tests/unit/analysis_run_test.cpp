@@ -1,4 +1,5 @@
 #include "analysis/analysis_run.h"
+#include "app/run_controls.h"
 #include "tests/support/fake_window.h"
 
 #include <gtest/gtest.h>
@@ -13,7 +14,7 @@ const std::string kTableAndAxisLabels[]
 
 struct RunFixture : ::testing::Test {
     FakeWindow window;
-    analysis::RunControls controls = analysis::BindRunControls(window, window);
+    analysis::RunControls controls = app::BindRunControls(window, window);
     support::RecordingSurface& chart = window.Surface("PaintBox1");
     support::FakeControl& helpText = window.Control("Infohelp");
 };

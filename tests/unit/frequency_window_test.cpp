@@ -15,7 +15,6 @@ struct WindowRow {
     double freqMin;
     double freqMax;
     double tickStep;
-    std::string freqMaxText;
 };
 
 class FrequencyWindowTest : public testing::TestWithParam<WindowRow> { };
@@ -28,27 +27,25 @@ TEST_P(FrequencyWindowTest, ComputesEnds)
     EXPECT_EQ(window.FreqMax, row.freqMax);
     EXPECT_EQ(window.TickStep, row.tickStep);
     EXPECT_EQ(window.TickPixels, 5.0);
-    EXPECT_EQ(window.FreqMaxText, row.freqMaxText);
 }
 
 INSTANTIATE_TEST_SUITE_P(FrequencyWindow, FrequencyWindowTest,
-    testing::Values(WindowRow { "StartUp", 10, 12, 1, 31, 0.3, "31.0" },
-        WindowRow { "ThreeF1AboveTwoF2", 10, 14, 3, 31, 0.28, "31.0" },
-        WindowRow { "ThreeF1EqualsTwoF2", 10, 15, 4, 31, 0.27, "31.0" },
-        WindowRow { "LowestIsTwoF1MinusF2", 10, 16, 3, 33, 0.3, "33.0" },
-        WindowRow { "TwoF1MinusF2IsZero", 10, 20, 0, 41, 0.41, "41.0" },
-        WindowRow { "LowestIsF1", 10, 25, 9, 51, 0.42, "51.0" },
-        WindowRow { "DifferenceOfOne", 7, 8, 0, 22, 0.22, "22.0" },
-        WindowRow { "F1BelowOne", 0.5, 2, 0, 5, 0.05, "5.0" },
-        WindowRow { "F1Zero", 0, 5, 0, 11, 0.11, "11.0" },
-        WindowRow { "Million", 1000000, 2000000, 0, 4000001, 40000.01, "4000001.0" },
-        WindowRow { "NearlyEqual", 10, 10.001, 0, 31, 0.31, "31.0" },
+    testing::Values(WindowRow { "StartUp", 10, 12, 1, 31, 0.3 },
+        WindowRow { "ThreeF1AboveTwoF2", 10, 14, 3, 31, 0.28 },
+        WindowRow { "ThreeF1EqualsTwoF2", 10, 15, 4, 31, 0.27 },
+        WindowRow { "LowestIsTwoF1MinusF2", 10, 16, 3, 33, 0.3 },
+        WindowRow { "TwoF1MinusF2IsZero", 10, 20, 0, 41, 0.41 },
+        WindowRow { "LowestIsF1", 10, 25, 9, 51, 0.42 },
+        WindowRow { "DifferenceOfOne", 7, 8, 0, 22, 0.22 },
+        WindowRow { "F1BelowOne", 0.5, 2, 0, 5, 0.05 }, WindowRow { "F1Zero", 0, 5, 0, 11, 0.11 },
+        WindowRow { "Million", 1000000, 2000000, 0, 4000001, 40000.01 },
+        WindowRow { "NearlyEqual", 10, 10.001, 0, 31, 0.31 },
         // Only pasted negative text gets here: the window is empty or reversed.
-        WindowRow { "NegativeEmpty", -1, -0.5, 0, 0, 0, "0.0" },
-        WindowRow { "NegativeReversed", -3, -1, 0, -1, -0.01, "-1.0" },
-        WindowRow { "NegativeF1", -1000, 1, 0, 3, 0.03, "3.0" },
+        WindowRow { "NegativeEmpty", -1, -0.5, 0, 0, 0 },
+        WindowRow { "NegativeReversed", -3, -1, 0, -1, -0.01 },
+        WindowRow { "NegativeF1", -1000, 1, 0, 3, 0.03 },
         // The window does not refuse F1 >= F2; the run does.
-        WindowRow { "F1AboveF2", 12, 10, 11, 37, 0.26, "37.0" }),
+        WindowRow { "F1AboveF2", 12, 10, 11, 37, 0.26 }),
     [](const testing::TestParamInfo<WindowRow>& info) { return std::string(info.param.name); });
 
 struct ColumnRow {
@@ -125,7 +122,7 @@ TEST(FrequencyToX, OverflowingWindowMapsNothingUndefined)
     // 3 * F1 overflows: FreqMax and TickStep are infinite. The quotient for F1 is not finite,
     // and that for a small frequency would be 0, the window's left end, which it is not.
     const FrequencyWindow window = ComputeFrequencyWindow(1e308, 1.5e308);
-    EXPECT_EQ(window.FreqMaxText, "Inf");
+    EXPECT_EQ(window.FreqMax, std::numeric_limits<double>::infinity());
     EXPECT_EQ(FrequencyToX(window, 1e308), std::nullopt);
     EXPECT_EQ(FrequencyToX(window, 1.0), std::nullopt);
 }

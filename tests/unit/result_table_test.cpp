@@ -1,5 +1,6 @@
 #include "analysis/analysis_run.h"
 #include "analysis/result_table.h"
+#include "app/run_controls.h"
 #include "tests/support/fake_window.h"
 
 #include <gtest/gtest.h>
@@ -38,7 +39,7 @@ const TableCase kTableCases[] = {
 
 struct TableFixture : ::testing::Test {
     FakeWindow window;
-    analysis::RunControls controls = analysis::BindRunControls(window, window);
+    analysis::RunControls controls = app::BindRunControls(window, window);
 
     void Fill(double f1, double f2)
     {

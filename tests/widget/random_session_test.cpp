@@ -5,7 +5,7 @@
 // another one.
 #include "analysis/frequency_window.h"
 #include "analysis/numbers.h"
-#include "analysis/spectral_lines.h"
+#include "tests/support/written_out_run.h"
 #include "tquirb_test_window.h"
 
 #include <QClipboard>
@@ -264,27 +264,27 @@ void RandomSession::CheckInvariants(bool ranNow)
         seen_.stepsReadingANumberBeforeTheLimit
             += Text(field).size() > 255 && ParsedField(field) != 0;
 
-    const analysis::FrequencyWindow shown
-        = analysis::ComputeFrequencyWindow(shownRun_.first, shownRun_.second);
+    const auto [shownF1, shownF2] = shownRun_;
+    const support::WrittenOutWindow ends = support::WindowOf(shownF1, shownF2);
     if (accepted) {
-        EXPECT_EQ(Caption("X0").toStdString(), analysis::FormatFixed(shown.FreqMin, 3, 1));
-        EXPECT_EQ(Caption("X10").toStdString(), analysis::FormatFixed(shown.FreqMax, 3, 1));
+        EXPECT_EQ(Caption("X0").toStdString(), analysis::FormatFixed(ends.freqMin, 3, 1));
+        EXPECT_EQ(Caption("X10").toStdString(), analysis::FormatFixed(ends.freqMax, 3, 1));
     }
-    for (const analysis::MixingProduct& product : analysis::kMixingProducts) {
-        const double value = product.value(shownRun_.first, shownRun_.second);
-        const bool drawn = (!product.guarded || value > shown.FreqMin)
+    const analysis::FrequencyWindow shown = analysis::ComputeFrequencyWindow(shownF1, shownF2);
+    for (const support::WrittenOutComponent& component : support::WrittenOutComponents) {
+        const double value = component.value(shownF1, shownF2);
+        const bool drawn = (!component.guarded || value > ends.freqMin)
             && analysis::FrequencyToX(shown, value).has_value();
-        const std::string title(product.titleLabel);
-        const std::string valueLabel(product.valueLabel);
+        const char* title = component.titleLabel;
+        const char* valueLabel = component.valueLabel;
         if (!drawn) {
             seen_.runsHidingMarkers += accepted;
-            EXPECT_FALSE(Shown(title.c_str())) << title << " shown for a component not drawn";
-            EXPECT_FALSE(Shown(valueLabel.c_str()))
-                << valueLabel << " shown for a component not drawn";
+            EXPECT_FALSE(Shown(title)) << title << " shown for a component not drawn";
+            EXPECT_FALSE(Shown(valueLabel)) << valueLabel << " shown for a component not drawn";
         } else {
-            EXPECT_TRUE(Shown(title.c_str()) && Shown(valueLabel.c_str()))
+            EXPECT_TRUE(Shown(title) && Shown(valueLabel))
                 << "markers of the drawn component " << title;
-            EXPECT_EQ(Caption(title.c_str()).toStdString(), product.titleText);
+            EXPECT_EQ(Caption(title).toStdString(), component.titleText);
         }
     }
 }
