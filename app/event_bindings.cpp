@@ -65,6 +65,7 @@ void Tquirb::BindEvents()
     }
     static constexpr auto commands = std::to_array<CommandBinding>({
         { "Bild kopieren", "Alt+Print", &Tquirb::BildKopierenClick },
+        { "Bild speichern …", "Ctrl+S", &Tquirb::BildSpeichernClick },
         { "", "Ctrl+Q", &Tquirb::endeClick },
     });
     for (const CommandBinding& command : commands) {

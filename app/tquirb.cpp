@@ -133,3 +133,8 @@ void Tquirb::BildKopierenClick(toolkit::Control&)
 {
     CopyPicture();
 }
+
+void Tquirb::BildSpeichernClick(toolkit::Control&)
+{
+    SavePicture();
+}

@@ -40,6 +40,7 @@ public:
     void SpektrumClick(toolkit::Control& Sender);
     // The picture commands of the chart's context menu and their keys.
     void BildKopierenClick(toolkit::Control& Sender);
+    void BildSpeichernClick(toolkit::Control& Sender);
 
 private:
     void BindEvents();

@@ -71,8 +71,13 @@ public:
     // The window's client area as it is painted on the screen, at the screen's device pixel
     // ratio: the picture that is copied, saved, printed and exported.
     QImage Picture() const;
-    // Puts the picture on the clipboard as an image. Nothing of the window changes.
+    // The picture commands. None of them changes the window, and the keyboard focus returns to
+    // the control that held it.
+    // Puts the picture on the clipboard as an image.
     void CopyPicture();
+    // Asks for a file and saves the picture there, as PNG or PDF; a failure is shown in a message
+    // box.
+    void SavePicture();
 
 private:
     struct Impl;

@@ -1,5 +1,6 @@
-"""Pictures read from files and pipes, pixel by pixel: PNG of 8 bits a channel, as Qt writes it.
-Pixels are (red, green, blue) tuples; alpha is dropped.
+"""Pictures read from files and pipes, pixel by pixel: PNG of 8 bits a channel, as Qt writes it,
+and the binary PPM that pdftoppm writes. A picture keeps its rows as packed RGB bytes; a pixel is
+a (red, green, blue) tuple; alpha is dropped.
 """
 
 import struct
@@ -17,7 +18,7 @@ class Picture:
         x, y = point
         if not (0 <= x < self.width and 0 <= y < self.height):
             raise IndexError(f"pixel {point} outside the {self.width}x{self.height} picture")
-        return self.rows[y][x]
+        return tuple(self.rows[y][3 * x:3 * x + 3])
 
 
 def _unfilter(data, width, height, stride):
@@ -25,24 +26,36 @@ def _unfilter(data, width, height, stride):
     for _ in range(height):
         kind, line = data[at], bytearray(data[at + 1:at + 1 + width * stride])
         at += 1 + width * stride
-        for i in range(len(line)):
-            left = line[i - stride] if i >= stride else 0
-            up = previous[i]
-            corner = previous[i - stride] if i >= stride else 0
-            if kind == 1:
-                line[i] = (line[i] + left) & 0xFF
-            elif kind == 2:
-                line[i] = (line[i] + up) & 0xFF
-            elif kind == 3:
-                line[i] = (line[i] + (left + up) // 2) & 0xFF
-            elif kind == 4:
-                guess = left + up - corner
-                nearest = min((abs(guess - left), 0, left), (abs(guess - up), 1, up),
-                              (abs(guess - corner), 2, corner))[2]
-                line[i] = (line[i] + nearest) & 0xFF
+        if kind == 2:
+            line = bytearray((a + b) & 0xFF for a, b in zip(line, previous))
+        elif kind != 0:
+            for i in range(len(line)):
+                left = line[i - stride] if i >= stride else 0
+                up = previous[i]
+                corner = previous[i - stride] if i >= stride else 0
+                if kind == 1:
+                    line[i] = (line[i] + left) & 0xFF
+                elif kind == 3:
+                    line[i] = (line[i] + (left + up) // 2) & 0xFF
+                elif kind == 4:
+                    guess = left + up - corner
+                    nearest = min((abs(guess - left), 0, left), (abs(guess - up), 1, up),
+                                  (abs(guess - corner), 2, corner))[2]
+                    line[i] = (line[i] + nearest) & 0xFF
         rows.append(line)
         previous = line
     return rows
+
+
+def _rgb(line, stride):
+    if stride == 3:
+        return bytes(line)
+    if stride == 4:
+        rgb = bytearray(len(line) // 4 * 3)
+        for channel in range(3):
+            rgb[channel::3] = line[channel::4]
+        return bytes(rgb)
+    return bytes(value for grey in line[::stride] for value in (grey, grey, grey))
 
 
 def read_png(data):
@@ -65,9 +78,23 @@ def read_png(data):
                          f"interlace {interlace}")
     stride = CHANNELS[colour_type]
     lines = _unfilter(zlib.decompress(compressed), width, height, stride)
-    if stride >= 3:
-        rows = [[tuple(line[x * stride:x * stride + 3]) for x in range(width)] for line in lines]
-    else:
-        rows = [[(line[x * stride],) * 3 for x in range(width)] for line in lines]
-    return Picture(width, height, rows)
+    return Picture(width, height, [_rgb(line, stride) for line in lines])
 
+
+def read_ppm(data):
+    """A binary PPM (P6) of 8 bits a channel, as pdftoppm writes it."""
+    fields, at = [], 0
+    while len(fields) < 4:
+        while data[at:at + 1].isspace():
+            at += 1
+        end = at
+        while not data[end:end + 1].isspace():
+            end += 1
+        fields.append(data[at:end])
+        at = end
+    at += 1  # the one blank after the largest value
+    if fields[0] != b"P6" or int(fields[3]) != 255:
+        raise ValueError("not a binary PPM of 8 bits a channel")
+    width, height = int(fields[1]), int(fields[2])
+    rows = [data[at + 3 * width * y:at + 3 * width * (y + 1)] for y in range(height)]
+    return Picture(width, height, rows)

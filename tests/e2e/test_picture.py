@@ -4,10 +4,14 @@ compared pixel for pixel with the window on the screen. None of it changes the w
 keyboard focus stays where it was.
 
 Usage: test_picture.py PROGRAM GROUP [unittest arguments]
-Exits with 77 (skipped) when an X tool it needs is not installed.
+Exits with 77 (skipped) when an X tool or a poppler tool (poppler-utils) it needs is not
+installed.
 """
 
+import os
+import shutil
 import subprocess
+import tempfile
 import unittest
 
 import test_quirnax as window_tests
@@ -17,6 +21,13 @@ from test_quirnax import CHART_SPOT, FE1, FE2, ProgramTest
 from x_session import wait_for
 
 
+PDF_TOOLS = ("pdfinfo", "pdfimages", "pdftoppm")
+
+
+def missing_tools():
+    return x_session.missing_tools() + [tool for tool in PDF_TOOLS if shutil.which(tool) is None]
+
+
 def clipboard_png(server):
     completed = subprocess.run(
         ["xclip", "-selection", "clipboard", "-t", "image/png", "-out"],
@@ -24,19 +35,82 @@ def clipboard_png(server):
     return completed.stdout if completed.returncode == 0 and completed.stdout else None
 
 
-def differences(picture, screen, size):
-    """((x, y), in the picture, on the screen) wherever the two differ within size."""
+def differences(picture, screen, size, blinking=None):
+    """((x, y), in the picture, on the screen) wherever the two differ within size, apart from
+    the rectangle of a field whose text cursor blinks."""
     width, height = size
     if (picture.width, picture.height) != size:
         return [("size", (picture.width, picture.height), size)]
+
+    def blinks(x, y):
+        return blinking is not None and (
+            blinking[0] <= x < blinking[0] + blinking[2]
+            and blinking[1] <= y < blinking[1] + blinking[3])
     return [((x, y), picture[x, y], screen[x, y])
-            for y in range(height) for x in range(width) if picture[x, y] != screen[x, y]]
+            for y in range(height) for x in range(width)
+            if picture[x, y] != screen[x, y] and not blinks(x, y)]
+
+
+def unwritable_folder():
+    """A folder this user may not create files in: sysfs refuses even root."""
+    if os.geteuid() == 0:
+        return "/sys"
+    folder = tempfile.mkdtemp(prefix="quirnax-locked-")
+    os.chmod(folder, 0o555)
+    return folder
+
+
+def read_file(path):
+    with open(path, "rb") as file:
+        return file.read()
+
+
+def embedded_images(pdf):
+    """The images a PDF holds, as stored (pdfimages), and whether each is stored lossless and
+    marked for no smoothing."""
+    listing = subprocess.run(["pdfimages", "-list", pdf], capture_output=True, text=True,
+                             check=True, timeout=30).stdout.splitlines()[2:]
+    with tempfile.TemporaryDirectory(prefix="quirnax-images-") as folder:
+        subprocess.run(["pdfimages", "-png", pdf, os.path.join(folder, "image")], check=True,
+                       timeout=60)
+        images = [read_png(read_file(os.path.join(folder, name)))
+                  for name in sorted(os.listdir(folder))]
+    kinds = [(line.split()[8], line.split()[9]) for line in listing]  # encoding, interpolation
+    return list(zip(images, kinds))
+
+
+def blocks_differing(image, screen, factor, blinking=None):
+    """Rows of the screen (640x465) whose pixels are not each a factor x factor block of the
+    same colour in the image, apart from rows of a field whose text cursor blinks."""
+    return [y for y in range(465)
+            if not (blinking and blinking[1] <= y < blinking[1] + blinking[3])
+            and any(image.rows[factor * y + dy] != b"".join(
+                bytes(screen[x, y]) * factor for x in range(640)) for dy in range(factor))]
+
+
+def pdf_info(pdf):
+    output = subprocess.run(["pdfinfo", pdf], capture_output=True, text=True, check=True,
+                            timeout=30).stdout
+    return dict(line.split(":", 1)[0:2] for line in output.splitlines() if ":" in line)
 
 
 class PictureTest(ProgramTest):
-    def assert_same_as_screen(self, picture, scale=1):
+    def setUp(self):
+        # The program's home, where its file dialog opens and Qt keeps the dialog's settings, and
+        # the folder the pictures are saved in are fresh folders.
+        self.home = tempfile.TemporaryDirectory(prefix="quirnax-home-")
+        self.addCleanup(self.home.cleanup)
+        os.environ["HOME"] = self.home.name
+        self.folder = tempfile.TemporaryDirectory(prefix="quirnax-pictures-")
+        self.addCleanup(self.folder.cleanup)
+        super().setUp()
+
+    def pictures_in_home(self):
+        return [name for name in os.listdir(self.home.name) if not name.startswith(".")]
+
+    def assert_same_as_screen(self, picture, scale=1, blinking=None):
         screen = self.program.screenshot()
-        found = differences(picture, screen, (scale * 640, scale * 465))
+        found = differences(picture, screen, (scale * 640, scale * 465), blinking)
         self.assertEqual(found[:10], [], f"{len(found)} pixels differ from the screen")
 
     def assert_focus_in(self, field, text_before, typed):
@@ -81,9 +155,69 @@ class Copy(PictureTest):
         self.assert_focus_in(FE1, "11", "5")
 
 
+class Save(PictureTest):
+    def save_with_dialog(self, path):
+        self.server.press("ctrl+s")
+        dialog = wait_for(lambda: self.server.find_windows("^Bild speichern$"), "the file dialog")
+        wait_for(lambda: self.server.focused_window() == dialog[0], "the dialog to take the focus")
+        # The file name field has the focus, its proposed name selected.
+        self.server.type_text(path)
+        self.server.press("Return")
+        wait_for(lambda: not self.server.find_windows("^Bild speichern$"),
+                 "the file dialog to close")
+
+    def test_ctrl_s_saves_a_png_as_on_the_screen(self):
+        self.assert_chart_shows(10, 12)
+        path = os.path.join(self.folder.name, "spektrum.png")
+        self.save_with_dialog(path)
+        picture = read_png(wait_for(lambda: os.path.exists(path) and read_file(path),
+                                    "the PNG file"))
+        self.assert_same_as_screen(picture)
+        self.assertEqual(os.listdir(self.folder.name), ["spektrum.png"], "no other file left")
+
+    def test_a_pdf_holds_the_picture_crisp_on_one_page_and_the_focus_stays(self):
+        self.type_into(FE1, "11")
+        path = os.path.join(self.folder.name, "spektrum.pdf")
+        self.save_with_dialog(path)
+        wait_for(lambda: os.path.exists(path), "the PDF file")
+        info = pdf_info(path)
+        self.assertEqual(info["Pages"].strip(), "1")
+        # The page is the picture at 96 pixels an inch, to the next whole point.
+        self.assertEqual(info["Page size"].split(), ["480", "x", "349", "pts"])
+        [(image, (encoding, interpolation))] = embedded_images(path)
+        self.assertEqual((encoding, interpolation), ("image", "no"), "lossless, not smoothed")
+        # Every pixel of the picture is a 4x4 block of its colour.
+        self.assertEqual((image.width, image.height), (4 * 640, 4 * 465))
+        found = blocks_differing(image, self.program.screenshot(), 4, blinking=FE1)
+        self.assertEqual(found[:10], [], "rows unlike the screen")
+        self.assert_focus_in(FE1, "11", "5")
+
+    def test_an_unwritable_folder_is_told_in_a_box_and_nothing_is_written(self):
+        folder = unwritable_folder()
+        path = os.path.join(folder, "spektrum.png")
+        self.save_with_dialog(path)
+        box = wait_for(lambda: self.server.find_windows("^quirnax$"), "the message box")[0]
+        wait_for(lambda: self.server.focused_window() == box, "the box to take the focus")
+        self.server.press("Return")
+        wait_for(lambda: not self.server.find_windows("^quirnax$"), "the message box to close")
+        self.assertFalse(os.path.exists(path))
+        self.assertEqual(self.pictures_in_home(), [])
+        self.assert_chart_shows(10, 12)
+
+    def test_cancelling_writes_nothing(self):
+        self.server.press("ctrl+s")
+        dialog = wait_for(lambda: self.server.find_windows("^Bild speichern$"), "the file dialog")
+        wait_for(lambda: self.server.focused_window() == dialog[0], "the dialog to take the focus")
+        self.server.press("Escape")
+        wait_for(lambda: not self.server.find_windows("^Bild speichern$"),
+                 "the file dialog to close")
+        self.assertEqual(self.pictures_in_home(), [])
+        self.assert_chart_shows(10, 12)
+
+
 def main():
     # The program tests of the window start the program that their own module names.
-    window_tests.PROGRAM = x_session.program_from_command_line(__doc__)
+    window_tests.PROGRAM = x_session.program_from_command_line(__doc__, missing_tools)
     unittest.main()
 
 

@@ -1,10 +1,12 @@
 #include "toolkit/form.h"
 
 #include "toolkit/qt/control_factory.h"
+#include "toolkit/qt/focus_keeper.h"
 #include "toolkit/qt/main_window.h"
 #include "toolkit/qt/message_box.h"
 #include "toolkit/qt/picture_clipboard.h"
 #include "toolkit/qt/qt_values.h"
+#include "toolkit/qt/save_picture_dialog.h"
 #include "toolkit/qt/stacking.h"
 #include "toolkit/qt/tab_chain.h"
 #include "toolkit/qt/window_commands.h"
@@ -209,6 +211,12 @@ QImage Form::Picture() const
 void Form::CopyPicture()
 {
     CopyToClipboard(Picture());
+}
+
+void Form::SavePicture()
+{
+    const FocusKeeper focus;
+    SavePictureWithDialog(impl_->window.get(), Picture());
 }
 
 } // namespace toolkit

@@ -12,4 +12,8 @@ namespace toolkit {
 // then left as it was.
 std::optional<QString> SavePng(const QImage& image, const QString& path);
 
+// Writes the image as a PDF of one page, the size of the picture on a screen of 96 pixels an inch
+// (to the next whole point); failures as SavePng.
+std::optional<QString> SavePdf(const QImage& image, const QString& path);
+
 } // namespace toolkit
