@@ -1,21 +1,30 @@
-// A whole analysis run on the recording surface, fed with two arbitrary field texts (split at the
-// first newline) after a start-up run with 10 and 12. Checked after each input:
+// A whole analysis run on a checking surface and a window in memory, fed with two arbitrary field
+// texts (split at the first newline), each from the state a start-up run with 10 and 12 leaves.
+// The expectations are the window's formulas written out apart from the program's tables
+// (tests/support/written_out_run.h). Checked for each input:
+// - the product table's values are bit for bit the written-out formulas;
 // - every coordinate the run draws to fits the surface's 16-bit coordinates, and every pixel the
 //   canvas plots lies on the 532 x 179 surface (columns 0 to 531, so that FreqMax shows);
-// - a refused run (F1 not below F2) shows the message and changes no pixel, caption or place;
-// - after an accepted run X0 and X10 show FreqMin and FreqMax, each component that is drawn has
-//   exactly its line, and both marker labels placed at it with its own captions, and a component
-//   that is not drawn has both marker labels hidden;
+// - every run hides the help text; a refused run (F1 not below F2) shows the message once, draws
+//   nothing and changes no caption or place;
+// - after an accepted run X0 and X10 show FreqMin and FreqMax, every table row shows its
+//   product's value or text, each component that is drawn has exactly its line and both marker
+//   labels placed at it with its own captions, and a component that is not drawn has both marker
+//   labels hidden;
 // - for inputs that can be typed (F1 >= 0) every drawn line stands between columns 31 and 531.
+//
+// The window, its labels and the start-up state are built once; each input starts from a copy of
+// that state. Nothing keeps the pixels: a run is checked by what it plots, not by comparing whole
+// surfaces, which cost more than the run itself.
 #include "analysis/analysis_run.h"
-#include "analysis/frequency_window.h"
+#include "analysis/mixer_products.h"
 #include "analysis/numbers.h"
 #include "app/run_controls.h"
 #include "field_text.h"
 #include "property_check.h"
 #include "tests/support/fake_window.h"
-#include "tests/support/recording_surface.h"
 #include "tests/support/written_out_run.h"
+#include "toolkit/raster_surface.h"
 
 #include <algorithm>
 #include <array>
@@ -23,7 +32,6 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
-#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -43,53 +51,81 @@ struct Segment {
     bool operator==(const Segment&) const = default;
 };
 
-// The chart surface at its real size, reporting any plot outside it and any coordinate beyond
-// what the platform's 16-bit drawing calls take. It keeps the segments drawn after the last text,
-// which are the spectral lines: the frame ends with its title.
-class CheckedSurface : public support::RecordingSurface {
+// The two field texts, described only when a property fails.
+struct Fields {
+    std::string first;
+    std::string second;
+
+    std::string Describe() const
+    {
+        return "fields " + fuzz::Readable(first) + " and " + fuzz::Readable(second);
+    }
+};
+
+// The chart surface at its real size with the canvas rules, reporting any plot outside it and any
+// coordinate beyond what the platform's 16-bit drawing calls take. It counts the pixels plotted
+// and keeps the segments drawn after the last text, which are the spectral lines: the frame ends
+// with its title.
+class CheckedSurface : public toolkit::RasterSurface {
 public:
     CheckedSurface()
-        : RecordingSurface(SurfaceWidth, SurfaceHeight)
+        : RasterSurface(SurfaceWidth, SurfaceHeight,
+            toolkit::SurfaceFont { "MS Sans Serif", 11, false, {} }, toolkit::clAqua)
     {
     }
 
-    void SetPenColor(Color color) override
-    {
-        pen_ = color;
-        RecordingSurface::SetPenColor(color);
-    }
+    void SetVisible(bool visible) override { visible_ = visible; }
+    bool Visible() const override { return visible_; }
+    void SetLeft(int left) override { left_ = left; }
+    int Left() const override { return left_; }
+
     void MoveTo(int x, int y) override
     {
         CheckCoordinates(x, y);
-        RecordingSurface::MoveTo(x, y);
+        RasterSurface::MoveTo(x, y);
     }
     void LineTo(int x, int y) override
     {
         CheckCoordinates(x, y);
-        linesAfterText_.push_back({ PenX(), PenY(), x, y, pen_ });
-        RecordingSurface::LineTo(x, y);
+        linesAfterText_.push_back({ PenX(), PenY(), x, y, PenColor() });
+        RasterSurface::LineTo(x, y);
     }
     void TextOut(int x, int y, std::string_view text) override
     {
         CheckCoordinates(x, y);
         linesAfterText_.clear();
-        RecordingSurface::TextOut(x, y, text);
+        RasterSurface::TextOut(x, y, text);
     }
 
     const std::vector<Segment>& LinesAfterText() const { return linesAfterText_; }
-    void ForgetLines() { linesAfterText_.clear(); }
+    long PlottedPixels() const { return plotted_; }
+    void StartOver()
+    {
+        linesAfterText_.clear();
+        plotted_ = 0;
+    }
 
 protected:
-    // Called for every pixel of the chart: tracing its comparisons would only slow the search.
-    __attribute__((no_sanitize("coverage"))) void Plot(int x, int y, Color color) override
+    void Plot(int x, int y, Color) override { CheckRun(x, y, 1, 1); }
+    void PlotRow(int x, int y, int count, Color) override { CheckRun(x, y, count, 1); }
+    void PlotColumn(int x, int y, int count, Color) override { CheckRun(x, y, 1, count); }
+    // The text's box is not drawn, only counted: the title is the frame's, the same in every run.
+    int RenderText(int, int, std::string_view text) override
     {
-        if (x < 0 || x >= SurfaceWidth || y < 0 || y >= SurfaceHeight)
-            fuzz::Violated("the canvas plots only on the surface",
-                "(" + std::to_string(x) + ", " + std::to_string(y) + ")");
-        RecordingSurface::Plot(x, y, color);
+        ++plotted_;
+        return 6 * int(text.size());
     }
 
 private:
+    void CheckRun(int x, int y, int width, int height)
+    {
+        if (x < 0 || y < 0 || x + width > SurfaceWidth || y + height > SurfaceHeight)
+            fuzz::Violated("the canvas plots only on the surface",
+                "(" + std::to_string(x) + ", " + std::to_string(y) + ") to ("
+                    + std::to_string(x + width - 1) + ", " + std::to_string(y + height - 1) + ")");
+        plotted_ += long(width) * height;
+    }
+
     static void CheckCoordinates(int x, int y)
     {
         constexpr int low = std::numeric_limits<std::int16_t>::min();
@@ -99,166 +135,220 @@ private:
                 "(" + std::to_string(x) + ", " + std::to_string(y) + ")");
     }
 
-    Color pen_ = toolkit::clBlack;
     std::vector<Segment> linesAfterText_;
+    long plotted_ = 0;
+    bool visible_ = true;
+    int left_ = 0;
+};
+
+class Messages : public toolkit::Dialogs {
+public:
+    void ShowMessage(std::string_view text) override { shown.emplace_back(text); }
+    std::vector<std::string> shown;
 };
 
 struct LabelState {
+    support::FakeLabel* label;
     std::string caption;
     int left;
     bool visible;
-    bool operator==(const LabelState&) const = default;
 };
 
-std::map<std::string, LabelState> LabelStates(support::FakeWindow& window)
-{
-    std::map<std::string, LabelState> states;
-    for (const std::string& name : window.LabelNames()) {
-        const support::FakeLabel& label = window.Label(name);
-        states[name] = { label.Caption(), label.Left(), label.Visible() };
+struct ComponentLabels {
+    const support::WrittenOutComponent* component;
+    const analysis::MixerProduct* product;
+    support::FakeLabel* title;
+    support::FakeLabel* value;
+};
+
+struct RowLabels {
+    const support::WrittenOutRow* row;
+    support::FakeLabel* expression;
+    support::FakeLabel* value;
+};
+
+// The window after its start-up run, built once, and the state each input starts from.
+class Session {
+public:
+    Session()
+    {
+        controls_ = app::BindRunControls(window_, messages_);
+        controls_.chart = &surface_;
+        analysis::HideResultLabels(controls_);
+        if (!analysis::RunAnalysis(10, 12, controls_) || !messages_.shown.empty())
+            fuzz::Violated("the start-up inputs are accepted", "10 and 12");
+        for (const std::string& name : window_.LabelNames()) {
+            support::FakeLabel& label = window_.Label(name);
+            startUp_.push_back({ &label, label.Caption(), label.Left(), label.Visible() });
+        }
+        for (const support::WrittenOutComponent& component : support::WrittenOutComponents)
+            components_.push_back({ &component, ProductWithNotation(component.notation),
+                &window_.Label(component.titleLabel), &window_.Label(component.valueLabel) });
+        for (std::size_t i = 0; i < support::WrittenOutRows.size(); ++i) {
+            const std::string number = std::to_string(i + 1);
+            rows_.push_back({ &support::WrittenOutRows[i], &window_.Label("Ausgabe" + number),
+                &window_.Label("Wert" + number) });
+        }
+        x0_ = &window_.Label("X0");
+        x10_ = &window_.Label("X10");
     }
-    return states;
-}
 
-std::string Inputs(const std::string& field1, const std::string& field2)
-{
-    return "fields " + fuzz::Readable(field1) + " and " + fuzz::Readable(field2);
-}
+    void Check(const Fields& fields)
+    {
+        const double f1 = analysis::ParseNumber(fields.first);
+        const double f2 = analysis::ParseNumber(fields.second);
+        CheckProductValues(f1, f2, fields);
 
-void CheckRefusedRunChangedNothing(support::FakeWindow& window, const CheckedSurface& surface,
-    const std::map<std::string, LabelState>& labelsBefore,
-    const std::vector<std::optional<Color>>& pixelsBefore, const std::string& inputs)
-{
-    if (window.Messages().size() != 1 || window.Messages().back() != "F2 muß > F1 sein! ")
-        fuzz::Violated("a refused run shows its message once", inputs);
-    if (surface.Pixels() != pixelsBefore)
-        fuzz::Violated("a refused run draws nothing", inputs);
-    const std::map<std::string, LabelState> labelsAfter = LabelStates(window);
-    for (const auto& [name, before] : labelsBefore) {
-        const LabelState& after = labelsAfter.at(name);
-        if (after.caption != before.caption || after.left != before.left)
-            fuzz::Violated("a refused run keeps every caption and place", name + ", " + inputs);
+        RestoreStartUp();
+        const bool accepted = analysis::RunAnalysis(f1, f2, controls_);
+        if (accepted != (f1 < f2))
+            fuzz::Violated("a run is refused exactly when F1 is not below F2", fields.Describe());
+        if (controls_.helpText->Visible())
+            fuzz::Violated("every run hides the help text", fields.Describe());
+        if (accepted)
+            CheckAcceptedRun(f1, f2, fields);
+        else
+            CheckRefusedRun(fields);
     }
-}
 
-// Every row shows its product's value, or its text for a negative or zero value.
-void CheckResultTable(support::FakeWindow& window, double f1, double f2,
-    const support::WrittenOutWindow& ends, const std::string& inputs)
-{
-    for (std::size_t i = 0; i < support::WrittenOutRows.size(); ++i) {
-        const support::WrittenOutRow& row = support::WrittenOutRows[i];
-        const std::string number = std::to_string(i + 1);
-        const double value = row.value(f1, f2, ends);
-        const std::string expected = value < 0 ? row.negativeText
-            : value == 0 && row.zeroText       ? row.zeroText
-                                         : analysis::FormatFixed(value == 0 ? 0 : value, 5, 3);
-        if (window.Label("Ausgabe" + number).Caption() != row.expression
-            || window.Label("Wert" + number).Caption() != expected)
-            fuzz::Violated("each table row shows its own product",
-                "row " + number + ": " + fuzz::Readable(window.Label("Wert" + number).Caption())
-                    + " for " + fuzz::Readable(expected) + ", " + inputs);
-    }
-}
-
-// The product table's values are bit for bit the window's formulas, and its notation is that of
-// its pairs.
-void CheckProductTable(double f1, double f2, const std::string& inputs)
-{
-    static_assert(analysis::MixerProducts.size() == support::WrittenOutComponents.size());
-    for (const support::WrittenOutComponent& component : support::WrittenOutComponents) {
+private:
+    static const analysis::MixerProduct* ProductWithNotation(std::string_view notation)
+    {
         const auto* product = std::find_if(analysis::MixerProducts.begin(),
             analysis::MixerProducts.end(), [&](const analysis::MixerProduct& candidate) {
-                return analysis::ProductNotation(candidate.m, candidate.n) == component.notation;
+                return analysis::ProductNotation(candidate.m, candidate.n) == notation;
             });
         if (product == analysis::MixerProducts.end())
-            fuzz::Violated("every component's product is in the table", component.notation);
-        const double expected = component.value(f1, f2);
-        const double actual = analysis::ProductValue(*product, f1, f2);
-        if (std::bit_cast<std::uint64_t>(expected) != std::bit_cast<std::uint64_t>(actual)
-            && !(std::isnan(expected) && std::isnan(actual)))
-            fuzz::Violated("a product's value is bit for bit its formula",
-                std::string(component.notation) + ", " + inputs);
-        if (product->notation != component.notation)
-            fuzz::Violated("a product's notation is that of its pair", component.notation);
+            fuzz::Violated("every component's product is in the table", std::string(notation));
+        if (product->notation != notation)
+            fuzz::Violated("a product's notation is that of its pair", std::string(notation));
+        return product;
     }
-}
 
-void CheckAcceptedRun(support::FakeWindow& window, const CheckedSurface& surface, double f1,
-    double f2, const std::string& inputs)
-{
-    if (!window.Messages().empty())
-        fuzz::Violated("an accepted run shows no message", inputs);
-    const support::WrittenOutWindow ends = support::WindowOf(f1, f2);
-    if (window.Label("X0").Caption() != analysis::FormatFixed(ends.freqMin, 3, 1)
-        || window.Label("X10").Caption() != analysis::FormatFixed(ends.freqMax, 3, 1))
-        fuzz::Violated("X0 and X10 show FreqMin and FreqMax", inputs);
-    CheckResultTable(window, f1, f2, ends, inputs);
-
-    const bool typable = f1 >= 0 && std::isfinite(ends.freqMax);
-    std::vector<Segment> expectedLines;
-    for (const support::WrittenOutComponent& component : support::WrittenOutComponents) {
-        const double value = component.value(f1, f2);
-        const support::FakeLabel& title = window.Label(component.titleLabel);
-        const support::FakeLabel& valueLabel = window.Label(component.valueLabel);
-        const std::string where = std::string(component.titleLabel) + ", " + inputs;
-
-        const bool guardHolds = !component.guarded || value > ends.freqMin;
-        const std::optional<int> x = guardHolds ? support::ColumnOf(ends, value) : std::nullopt;
-        if (!x) {
-            if (title.Visible() || valueLabel.Visible())
-                fuzz::Violated("a component that is not drawn has both markers hidden", where);
-            continue;
+    void RestoreStartUp()
+    {
+        for (const LabelState& state : startUp_) {
+            state.label->SetCaption(state.caption);
+            state.label->SetLeft(state.left);
+            state.label->SetVisible(state.visible);
         }
-        expectedLines.push_back({ *x, component.lineTop, *x, Baseline, component.pen });
-        if (typable && (*x < 31 || *x > 531))
-            fuzz::Violated("typed inputs put every line between columns 31 and 531",
-                where + " at column " + std::to_string(*x));
-
-        const std::string valueText
-            = analysis::FormatFixed(value, 3, 1) + (component.showUnit ? " MHz " : "");
-        if (!title.Visible() || !valueLabel.Visible())
-            fuzz::Violated("a drawn component shows both markers", where);
-        if (title.Caption() != component.titleText || valueLabel.Caption() != valueText)
-            fuzz::Violated("each marker shows its own component's caption",
-                where + ": " + fuzz::Readable(title.Caption()) + " and "
-                    + fuzz::Readable(valueLabel.Caption()));
-        if (title.Left() != *x + 24 || valueLabel.Left() != *x + component.valueShift)
-            fuzz::Violated("the markers stand at their line", where);
+        controls_.helpText->SetVisible(true);
+        messages_.shown.clear();
+        surface_.StartOver();
     }
-    if (surface.LinesAfterText() != expectedLines)
-        fuzz::Violated("exactly the drawn components have their lines", inputs);
-}
+
+    // The product table's values are bit for bit the window's formulas.
+    void CheckProductValues(double f1, double f2, const Fields& fields) const
+    {
+        for (const ComponentLabels& entry : components_) {
+            const double expected = entry.component->value(f1, f2);
+            const double actual = analysis::ProductValue(*entry.product, f1, f2);
+            if (std::bit_cast<std::uint64_t>(expected) != std::bit_cast<std::uint64_t>(actual)
+                && !(std::isnan(expected) && std::isnan(actual)))
+                fuzz::Violated("a product's value is bit for bit its formula",
+                    std::string(entry.component->notation) + ", " + fields.Describe());
+        }
+    }
+
+    void CheckRefusedRun(const Fields& fields) const
+    {
+        if (messages_.shown.size() != 1 || messages_.shown.back() != "F2 muß > F1 sein! ")
+            fuzz::Violated("a refused run shows its message once", fields.Describe());
+        if (surface_.PlottedPixels() != 0 || !surface_.LinesAfterText().empty())
+            fuzz::Violated("a refused run draws nothing", fields.Describe());
+        for (const LabelState& before : startUp_) {
+            if (before.label->Caption() != before.caption || before.label->Left() != before.left)
+                fuzz::Violated("a refused run keeps every caption and place",
+                    before.caption + ", " + fields.Describe());
+        }
+    }
+
+    // Every row shows its product's value, or its text for a negative or zero value.
+    void CheckResultTable(
+        double f1, double f2, const support::WrittenOutWindow& ends, const Fields& fields) const
+    {
+        for (const RowLabels& entry : rows_) {
+            const support::WrittenOutRow& row = *entry.row;
+            const double value = row.value(f1, f2, ends);
+            const std::string expected = value < 0 ? row.negativeText
+                : value == 0 && row.zeroText
+                ? row.zeroText
+                : analysis::FormatFixed(value == 0 ? 0.0 : value, 5, 3);
+            if (entry.expression->Caption() != row.expression || entry.value->Caption() != expected)
+                fuzz::Violated("each table row shows its own product",
+                    std::string(row.expression) + ": " + fuzz::Readable(entry.value->Caption())
+                        + " for " + fuzz::Readable(expected) + ", " + fields.Describe());
+        }
+    }
+
+    void CheckAcceptedRun(double f1, double f2, const Fields& fields) const
+    {
+        if (!messages_.shown.empty())
+            fuzz::Violated("an accepted run shows no message", fields.Describe());
+        const support::WrittenOutWindow ends = support::WindowOf(f1, f2);
+        if (x0_->Caption() != analysis::FormatFixed(ends.freqMin, 3, 1)
+            || x10_->Caption() != analysis::FormatFixed(ends.freqMax, 3, 1))
+            fuzz::Violated("X0 and X10 show FreqMin and FreqMax", fields.Describe());
+        CheckResultTable(f1, f2, ends, fields);
+
+        const bool typable = f1 >= 0 && std::isfinite(ends.freqMax);
+        std::vector<Segment> expectedLines;
+        for (const ComponentLabels& entry : components_) {
+            const support::WrittenOutComponent& component = *entry.component;
+            const double value = component.value(f1, f2);
+            const support::FakeLabel& title = *entry.title;
+            const support::FakeLabel& valueLabel = *entry.value;
+            const auto where
+                = [&] { return std::string(component.titleLabel) + ", " + fields.Describe(); };
+
+            const bool guardHolds = !component.guarded || value > ends.freqMin;
+            const std::optional<int> x = guardHolds ? support::ColumnOf(ends, value) : std::nullopt;
+            if (!x) {
+                if (title.Visible() || valueLabel.Visible())
+                    fuzz::Violated(
+                        "a component that is not drawn has both markers hidden", where());
+                continue;
+            }
+            expectedLines.push_back({ *x, component.lineTop, *x, Baseline, component.pen });
+            if (typable && (*x < 31 || *x > 531))
+                fuzz::Violated("typed inputs put every line between columns 31 and 531",
+                    where() + " at column " + std::to_string(*x));
+
+            if (!title.Visible() || !valueLabel.Visible())
+                fuzz::Violated("a drawn component shows both markers", where());
+            const std::string valueText
+                = analysis::FormatFixed(value, 3, 1) + (component.showUnit ? " MHz " : "");
+            if (title.Caption() != component.titleText || valueLabel.Caption() != valueText)
+                fuzz::Violated("each marker shows its own component's caption",
+                    where() + ": " + fuzz::Readable(title.Caption()) + " and "
+                        + fuzz::Readable(valueLabel.Caption()));
+            if (title.Left() != *x + 24 || valueLabel.Left() != *x + component.valueShift)
+                fuzz::Violated("the markers stand at their line", where());
+        }
+        if (surface_.LinesAfterText() != expectedLines)
+            fuzz::Violated("exactly the drawn components have their lines", fields.Describe());
+    }
+
+    support::FakeWindow window_;
+    Messages messages_;
+    CheckedSurface surface_;
+    analysis::RunControls controls_;
+    std::vector<LabelState> startUp_;
+    std::vector<ComponentLabels> components_;
+    std::vector<RowLabels> rows_;
+    const support::FakeLabel* x0_ = nullptr;
+    const support::FakeLabel* x10_ = nullptr;
+};
 
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
+    static Session session;
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
     const std::size_t split = std::min(bytes.find('\n'), bytes.size());
-    const std::string field1 = fuzz::FieldText(bytes.substr(0, split));
-    const std::string field2 = fuzz::FieldText(bytes.substr(std::min(split + 1, bytes.size())));
-    const double f1 = analysis::ParseNumber(field1);
-    const double f2 = analysis::ParseNumber(field2);
-    const std::string inputs = Inputs(field1, field2);
-    CheckProductTable(f1, f2, inputs);
-
-    support::FakeWindow window;
-    CheckedSurface surface;
-    analysis::RunControls controls = app::BindRunControls(window, window);
-    controls.chart = &surface;
-    analysis::HideResultLabels(controls);
-    if (!analysis::RunAnalysis(10, 12, controls))
-        fuzz::Violated("the start-up inputs are accepted", inputs);
-    surface.ForgetLines();
-
-    const std::map<std::string, LabelState> labelsBefore = LabelStates(window);
-    const std::vector<std::optional<Color>> pixelsBefore = surface.Pixels();
-    const bool accepted = analysis::RunAnalysis(f1, f2, controls);
-    if (accepted != (f1 < f2))
-        fuzz::Violated("a run is refused exactly when F1 is not below F2", inputs);
-    if (accepted)
-        CheckAcceptedRun(window, surface, f1, f2, inputs);
-    else
-        CheckRefusedRunChangedNothing(window, surface, labelsBefore, pixelsBefore, inputs);
+    const Fields fields { fuzz::FieldText(bytes.substr(0, split)),
+        fuzz::FieldText(bytes.substr(std::min(split + 1, bytes.size()))) };
+    session.Check(fields);
     return 0;
 }
