@@ -8,7 +8,9 @@ private X server (Xvfb -noreset) and a private session bus, and then measures, i
     and a known pixel of it shows the expected colour;
   * peak resident memory (VmHWM) once the first frame is up;
   * instructions to the first frame under callgrind (dumped when the frame is seen);
-  * redraw latency in-process: a click on "Spektrum" until its pixels are painted (offscreen).
+  * redraw latency in-process: a click on "Spektrum" until its pixels are painted (offscreen);
+  * the command line without windowing: "quirnax --table" against "quirnax --version", in time
+    and in instructions (no display is offered, so a run that loaded the windowing would fail).
 
 It prints medians, min-max and the ratios against the targets. Speed is never part of the test
 suite; this is run by hand on a quiet machine.
@@ -54,6 +56,8 @@ class Program:
 PROGRAM = Program("quirnax", "quirnax", (200, 150), 0xFFFFFF)
 BASELINE = Program("baseline", "quirnax_baseline", (200, 150), 0xC0C0C0)
 REDRAW_TARGET = "quirnax_redraw_bench"
+TABLE_ARGUMENTS = ("--table", "10", "12")
+VERSION_ARGUMENTS = ("--version",)
 
 
 # --- X access through libX11, so that the frame is watched without starting a tool per poll ----
@@ -234,6 +238,36 @@ def measure_redraw(executable, runs):
     return [float(line) / 1000.0 for line in result.stdout.split()]  # microseconds to ms
 
 
+def command_line_environment():
+    # The xcb platform chosen and no display: loading the windowing would end the run with 1.
+    return {"PATH": os.environ.get("PATH", "/usr/bin:/bin"), "HOME": os.environ.get("HOME", "/tmp"),
+            "LANG": "C.UTF-8", "QT_QPA_PLATFORM": "xcb"}
+
+
+def measure_command_line(executable, rounds, work_dir):
+    """Wall time of each run (ms) and instructions of one run under callgrind, for --table and
+    --version, interleaved."""
+    env = command_line_environment()
+    times = {TABLE_ARGUMENTS: [], VERSION_ARGUMENTS: []}
+    for round_number in range(rounds):
+        order = list(times) if round_number % 2 == 0 else list(reversed(times))
+        for arguments in order:
+            started = time.perf_counter()
+            subprocess.run([str(executable), *arguments], env=env, check=True,
+                           stdout=subprocess.DEVNULL)
+            times[arguments].append((time.perf_counter() - started) * 1000.0)
+    instructions = {}
+    for arguments in times:
+        out_file = work_dir / f"callgrind.command-line.{arguments[0].strip('-')}"
+        subprocess.run(["valgrind", "--tool=callgrind", f"--callgrind-out-file={out_file}",
+                        str(executable), *arguments], env=env, check=True,
+                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        match = re.search(r"^(?:totals|summary):\s*(\d+)", out_file.read_text(errors="replace"),
+                          re.MULTILINE)
+        instructions[arguments] = int(match.group(1)) if match else None
+    return times, instructions
+
+
 # --- build, session and report ------------------------------------------------------------------
 
 
@@ -285,6 +319,17 @@ def progress(text):
 
 def verdict(ok):
     return "met" if ok else "MISSED"
+
+
+def report_command_line(times, instructions):
+    table, version = times[TABLE_ARGUMENTS], times[VERSION_ARGUMENTS]
+    ratio = statistics.median(table) / statistics.median(version)
+    print(f"command line  --table {describe(table, 'ms')}   --version {describe(version, 'ms')}"
+          f"   ratio {ratio:.2f}")
+    if all(instructions.values()):
+        print(f"              instructions --table {instructions[TABLE_ARGUMENTS] / 1e6:.1f} M"
+              f"   --version {instructions[VERSION_ARGUMENTS] / 1e6:.1f} M"
+              f"   ratio {instructions[TABLE_ARGUMENTS] / instructions[VERSION_ARGUMENTS]:.2f}")
 
 
 def report(build_type, rounds, program, baseline, redraw_ms):
@@ -352,7 +397,11 @@ def run_inside_session(args):
         shutil.rmtree(work_dir, ignore_errors=True)
 
     redraw_ms = measure_redraw(redraw_executable, args.redraw_runs)
+    with tempfile.TemporaryDirectory(prefix="quirnax-bench-cli-") as cli_dir:
+        cli_times, cli_instructions = measure_command_line(
+            executables[PROGRAM.name], args.rounds, Path(cli_dir))
     report(build_type, args.rounds, samples[PROGRAM.name], samples[BASELINE.name], redraw_ms)
+    report_command_line(cli_times, cli_instructions)
 
 
 def main():
