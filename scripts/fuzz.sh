@@ -7,7 +7,7 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build="$root/build-fuzz"
 seconds=${FUZZ_SECONDS:-20}
-targets=(parse_number format_fixed run)
+targets=(parse_number format_fixed product_list run)
 
 CC=clang CXX=clang++ cmake -S "$root" -B "$build" -DQUIRNAX_FUZZ=ON \
   -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null

@@ -1,0 +1,137 @@
+// The command line's product list on arbitrary inputs: a first byte for the order (1 to 25), then
+// two texts for F1 and F2, split at the first newline and read as the command line reads them.
+// Checked for each input, against rules written out here rather than the code's own:
+//   * N(N+1) products for order N, each pair once, with m > 0, or m = 0 and n > 0;
+//   * each frequency is |m*F1 + n*F2| (a term with multiple 0 left out), sorted, not-a-number last;
+//   * from order 3 on, the window's products with a positive value are listed under the window's
+//     expression, with the window's value and value text;
+//   * the band from F1 to F2 keeps exactly the products inside it, both ends included.
+#include "analysis/numbers.h"
+#include "analysis/product_list.h"
+#include "property_check.h"
+
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <optional>
+#include <set>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace {
+
+using analysis::ListedProduct;
+
+struct WindowProduct {
+    const char* expression;
+    double (*value)(double f1, double f2);
+};
+
+const WindowProduct WindowProducts[] = {
+    { "f2 - f1", [](double f1, double f2) { return f2 - f1; } },
+    { "2*f1 - f2", [](double f1, double f2) { return 2 * f1 - f2; } },
+    { "2*f2 - f1", [](double f1, double f2) { return 2 * f2 - f1; } },
+    { "f1 + f2", [](double f1, double f2) { return f1 + f2; } },
+    { "2*f1", [](double f1, double) { return 2 * f1; } },
+    { "2*f2", [](double, double f2) { return 2 * f2; } },
+    { "3*f1", [](double f1, double) { return 3 * f1; } },
+};
+
+double WrittenOutValue(int m, int n, double f1, double f2)
+{
+    if (n == 0)
+        return m * f1;
+    if (m == 0)
+        return n * f2;
+    return m * f1 + n * f2;
+}
+
+bool Same(double a, double b)
+{
+    return a == b || (std::isnan(a) && std::isnan(b));
+}
+
+std::string Described(double f1, double f2, int order, const ListedProduct* product = nullptr)
+{
+    std::string text = "F1 = " + analysis::FormatFixed(f1, 0, 17)
+        + ", F2 = " + analysis::FormatFixed(f2, 0, 17) + ", order " + std::to_string(order);
+    if (product) {
+        text += "; product (" + std::to_string(product->m) + ", " + std::to_string(product->n)
+            + ") " + product->notation + " at " + analysis::FormatFixed(product->frequency, 0, 17);
+    }
+    return text;
+}
+
+void CheckList(double f1, double f2, int order)
+{
+    const std::vector<ListedProduct> products = analysis::ProductsUpToOrder(f1, f2, order);
+    if (products.size() != static_cast<std::size_t>(order * (order + 1)))
+        fuzz::Violated("N(N+1) products for order N", Described(f1, f2, order));
+
+    std::set<std::pair<int, int>> pairs;
+    const ListedProduct* previous = nullptr;
+    for (const ListedProduct& p : products) {
+        if (!(p.m > 0 || (p.m == 0 && p.n > 0)) || p.order != std::abs(p.m) + std::abs(p.n)
+            || p.order > order || !pairs.emplace(p.m, p.n).second)
+            fuzz::Violated(
+                "each pair once, m > 0 or m = 0 and n > 0", Described(f1, f2, order, &p));
+        if (!Same(p.frequency, std::fabs(WrittenOutValue(p.m, p.n, f1, f2))))
+            fuzz::Violated("frequency |m*F1 + n*F2|", Described(f1, f2, order, &p));
+        if (previous && !std::isnan(p.frequency)
+            && (std::isnan(previous->frequency) || p.frequency < previous->frequency))
+            fuzz::Violated("sorted by frequency, not-a-number last", Described(f1, f2, order, &p));
+        previous = &p;
+    }
+
+    if (order >= 3) {
+        for (const WindowProduct& window : WindowProducts) {
+            const double value = window.value(f1, f2);
+            if (!(value > 0))
+                continue;
+            bool found = false;
+            for (const ListedProduct& p : products) {
+                found = found
+                    || (p.notation == window.expression && p.frequency == value
+                        && analysis::FormatFixed(p.frequency, 5, 3)
+                            == analysis::FormatFixed(value, 5, 3));
+            }
+            if (!found)
+                fuzz::Violated("the window's products with their values and texts",
+                    Described(f1, f2, order) + "; missing " + window.expression);
+        }
+    }
+
+    if (!(f1 <= f2))
+        return;
+    const std::vector<ListedProduct> inBand = analysis::ProductsInBand(products, f1, f2);
+    std::size_t inside = 0;
+    for (const ListedProduct& p : products)
+        inside += p.frequency >= f1 && p.frequency <= f2;
+    if (inBand.size() != inside)
+        fuzz::Violated("the band keeps exactly the products inside it", Described(f1, f2, order));
+    for (const ListedProduct& p : inBand) {
+        if (!(p.frequency >= f1 && p.frequency <= f2))
+            fuzz::Violated(
+                "the band keeps exactly the products inside it", Described(f1, f2, order, &p));
+    }
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    if (size == 0)
+        return 0;
+    const int order = 1 + data[0] % 25;
+    const std::string_view rest(reinterpret_cast<const char*>(data + 1), size - 1);
+    const std::size_t split = rest.find('\n');
+    if (split == std::string_view::npos)
+        return 0;
+    const std::optional<double> f1 = analysis::ReadNumber(rest.substr(0, split));
+    const std::optional<double> f2 = analysis::ReadNumber(rest.substr(split + 1));
+    if (f1 && f2)
+        CheckList(*f1, *f2, order);
+    return 0;
+}
