@@ -1,76 +1,27 @@
-// Which handler of the main window each control event and each window command reaches: two
-// tables, each bound in one loop.
+// Which handler of the main window each control event and each window command reaches.
 #include "app/tquirb.h"
-
-#include <array>
-#include <string_view>
-#include <variant>
-
-namespace {
-
-enum class Event { Click, Change, KeyPress };
-
-using EventMethod = void (Tquirb::*)(toolkit::Control&);
-using KeyMethod = void (Tquirb::*)(toolkit::Control&, char32_t&);
-
-struct EventBinding {
-    std::string_view control;
-    Event event;
-    std::variant<EventMethod, KeyMethod> handler;
-};
-
-struct CommandBinding {
-    std::string_view menuEntry; // in the chart's context menu; empty: reached by its keys only
-    std::string_view keys;
-    EventMethod handler;
-};
-
-} // namespace
 
 void Tquirb::BindEvents()
 {
-    static constexpr auto bindings = std::to_array<EventBinding>({
-        { "PaintBox1", Event::Click, &Tquirb::SpektrumClick },
-        { "Spektrum", Event::Click, &Tquirb::SpektrumClick },
-        { "ende", Event::Click, &Tquirb::endeClick },
-        { "HilfeEin", Event::Click, &Tquirb::HilfeEinClick },
-        { "HilfeAus", Event::Click, &Tquirb::HilfeAusClick },
-        { "Infohelp", Event::Change, &Tquirb::InfohelpChange },
-        { "FE1", Event::Change, &Tquirb::FE1Change },
-        { "FE1", Event::KeyPress, &Tquirb::FE1KeyPress },
-        { "FE2", Event::Change, &Tquirb::FE2Change },
-        { "FE2", Event::KeyPress, &Tquirb::FE2KeyPress },
-        { "Buttondruck", Event::Click, &Tquirb::ButtondruckClick },
-        { "mdrucken", Event::Click, &Tquirb::ButtondruckClick },
-        { "Bdruckweg", Event::Click, &Tquirb::BdruckwegClick },
-    });
-    for (const EventBinding& binding : bindings) {
-        switch (binding.event) {
-        case Event::Click:
-            OnClick(binding.control,
-                [this, method = std::get<EventMethod>(binding.handler)](
-                    toolkit::Control& sender) { (this->*method)(sender); });
-            break;
-        case Event::Change:
-            OnChange(binding.control,
-                [this, method = std::get<EventMethod>(binding.handler)](
-                    toolkit::Control& sender) { (this->*method)(sender); });
-            break;
-        case Event::KeyPress:
-            OnKeyPress(binding.control,
-                [this, method = std::get<KeyMethod>(binding.handler)](
-                    toolkit::Control& sender, char32_t& key) { (this->*method)(sender, key); });
-            break;
-        }
-    }
-    static constexpr auto commands = std::to_array<CommandBinding>({
-        { "Bild kopieren", "Alt+Print", &Tquirb::BildKopierenClick },
-        { "Bild speichern …", "Ctrl+S", &Tquirb::BildSpeichernClick },
-        { "", "Ctrl+Q", &Tquirb::endeClick },
-    });
-    for (const CommandBinding& command : commands) {
-        AddCommand("PaintBox1", command.menuEntry, command.keys,
-            [this, method = command.handler](
-                toolkit::Control& sender) { (this->*method)(sender); });
-    }
+    using toolkit::Control;
+    OnClick("PaintBox1", [this](Control& sender) { SpektrumClick(sender); });
+    OnClick("Spektrum", [this](Control& sender) { SpektrumClick(sender); });
+    OnClick("ende", [this](Control& sender) { endeClick(sender); });
+    OnClick("HilfeEin", [this](Control& sender) { HilfeEinClick(sender); });
+    OnClick("HilfeAus", [this](Control& sender) { HilfeAusClick(sender); });
+    OnChange("Infohelp", [this](Control& sender) { InfohelpChange(sender); });
+    OnChange("FE1", [this](Control& sender) { FE1Change(sender); });
+    OnKeyPress("FE1", [this](Control& sender, char32_t& key) { FE1KeyPress(sender, key); });
+    OnChange("FE2", [this](Control& sender) { FE2Change(sender); });
+    OnKeyPress("FE2", [this](Control& sender, char32_t& key) { FE2KeyPress(sender, key); });
+    OnClick("Buttondruck", [this](Control& sender) { ButtondruckClick(sender); });
+    OnClick("mdrucken", [this](Control& sender) { ButtondruckClick(sender); });
+    OnClick("Bdruckweg", [this](Control& sender) { BdruckwegClick(sender); });
+
+    // The chart's context menu; an empty entry is reached by its keys only.
+    AddCommand("PaintBox1", "Bild kopieren", "Alt+Print",
+        [this](Control& sender) { BildKopierenClick(sender); });
+    AddCommand("PaintBox1", "Bild speichern …", "Ctrl+S",
+        [this](Control& sender) { BildSpeichernClick(sender); });
+    AddCommand("PaintBox1", "", "Ctrl+Q", [this](Control& sender) { endeClick(sender); });
 }

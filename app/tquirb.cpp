@@ -30,13 +30,11 @@ void Tquirb::FormCreate()
     Infohelp.SetVisible(false);
     HilfeEin.SetVisible(true);
     HilfeAus.SetVisible(false);
-    FE1Text = start_.f1;
-    FE2Text = start_.f2;
     Bdruckweg.SetVisible(false);
     mdrucken.SetVisible(false);
     // Each runs the field's change handler before it returns, which sets F1 and F2.
-    FE1.SetText(FE1Text);
-    FE2.SetText(FE2Text);
+    FE1.SetText(start_.f1);
+    FE2.SetText(start_.f2);
     analysis::HideResultLabels(runControls_);
     SpektrumClick(Spektrum);
 }
@@ -59,14 +57,12 @@ void Tquirb::ShowMessage(std::string_view text)
 
 void Tquirb::FE1Change(toolkit::Control&)
 {
-    FE1Text = FE1.Text();
-    F1 = analysis::ParseNumber(FE1Text);
+    F1 = analysis::ParseNumber(FE1.Text());
 }
 
 void Tquirb::FE2Change(toolkit::Control&)
 {
-    FE2Text = FE2.Text();
-    F2 = analysis::ParseNumber(FE2Text);
+    F2 = analysis::ParseNumber(FE2.Text());
 }
 
 void Tquirb::FE1KeyPress(toolkit::Control&, char32_t& Key)

@@ -62,6 +62,4 @@ private:
     // The inputs in MHz, kept up to date by the fields' change handlers; 0 until FormCreate.
     double F1 = 0;
     double F2 = 0;
-    std::string FE1Text;
-    std::string FE2Text;
 };
