@@ -12,16 +12,19 @@ toolkit::Label& Numbered(toolkit::ControlDirectory& directory, std::string_view 
     return directory.LabelNamed(std::string(stem) + std::to_string(k));
 }
 
-constexpr const MarkerNames* MarkerNamesOf(const analysis::MixerProduct& product)
+// An index, not a pointer: comparing pointers into a table is not a constant expression when the
+// undefined-behaviour sanitizer instruments it.
+constexpr std::size_t MarkerNamesIndex(const analysis::MixerProduct& product)
 {
-    const auto* names = std::find_if(ComponentMarkerNames.begin(), ComponentMarkerNames.end(),
-        [&](const MarkerNames& entry) { return entry.product == product; });
-    return names == ComponentMarkerNames.end() ? nullptr : names;
+    std::size_t i = 0;
+    while (i < ComponentMarkerNames.size() && !(ComponentMarkerNames[i].product == product))
+        ++i;
+    return i;
 }
 
 static_assert(std::ranges::all_of(analysis::MixingProducts,
                   [](const analysis::MixingProduct& component) {
-                      return MarkerNamesOf(*component.product) != nullptr;
+                      return MarkerNamesIndex(*component.product) < ComponentMarkerNames.size();
                   }),
     "every spectral component has its marker labels");
 
@@ -41,9 +44,10 @@ analysis::RunControls BindRunControls(
         controls.table[i].value = &Numbered(directory, "Wert", i + 1);
     }
     for (std::size_t i = 0; i < controls.markers.size(); ++i) {
-        const MarkerNames* names = MarkerNamesOf(*analysis::MixingProducts[i].product);
-        controls.markers[i].title = &directory.LabelNamed(names->title);
-        controls.markers[i].value = &directory.LabelNamed(names->value);
+        const MarkerNames& names
+            = ComponentMarkerNames[MarkerNamesIndex(*analysis::MixingProducts[i].product)];
+        controls.markers[i].title = &directory.LabelNamed(names.title);
+        controls.markers[i].value = &directory.LabelNamed(names.value);
     }
     controls.dialogs = &dialogs;
     return controls;
