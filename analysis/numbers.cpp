@@ -306,11 +306,13 @@ std::optional<double> ReadNumber(std::string_view text)
 
 std::int32_t RoundHalfEven(double x)
 {
+    constexpr double Lowest = std::numeric_limits<std::int32_t>::min();
+    constexpr double Highest = std::numeric_limits<std::int32_t>::max();
+    if (std::isnan(x))
+        return 0;
     // nearbyint rounds ties to even under the default rounding mode, which nothing here changes.
-    const double rounded = std::nearbyint(x);
-    assert(rounded >= std::numeric_limits<std::int32_t>::min()
-        && rounded <= std::numeric_limits<std::int32_t>::max());
-    return static_cast<std::int32_t>(rounded);
+    // Beyond the 32-bit range the result saturates: converting such a double is undefined.
+    return static_cast<std::int32_t>(std::clamp(std::nearbyint(x), Lowest, Highest));
 }
 
 } // namespace analysis

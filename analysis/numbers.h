@@ -25,7 +25,8 @@ double ParseNumber(std::string_view text);
 // instead of 0, for callers that must tell the user.
 std::optional<double> ReadNumber(std::string_view text);
 
-// The nearest integer, ties to the even neighbour. x must lie within the 32-bit range.
+// The nearest integer, ties to the even neighbour; beyond the 32-bit range the nearest end of
+// that range, and 0 for NaN.
 std::int32_t RoundHalfEven(double x);
 
 } // namespace analysis

@@ -181,7 +181,13 @@ INSTANTIATE_TEST_SUITE_P(Numbers, RoundHalfEvenTest,
         RoundRow { "JustAboveHalf", std::nextafter(2.5, 3.0), 3 },
         RoundRow { "Third", 183.33333333333334, 183 },
         RoundRow { "Largest", 2147483647.0, std::numeric_limits<std::int32_t>::max() },
-        RoundRow { "Smallest", -2147483648.0, std::numeric_limits<std::int32_t>::min() }),
+        RoundRow { "Smallest", -2147483648.0, std::numeric_limits<std::int32_t>::min() },
+        RoundRow { "AboveRangeSaturates", 2147483648.0, std::numeric_limits<std::int32_t>::max() },
+        RoundRow { "BelowRangeSaturates", -1e300, std::numeric_limits<std::int32_t>::min() },
+        RoundRow { "InfinitySaturates", HUGE_VAL, std::numeric_limits<std::int32_t>::max() },
+        RoundRow {
+            "NegativeInfinitySaturates", -HUGE_VAL, std::numeric_limits<std::int32_t>::min() },
+        RoundRow { "NotANumberGivesZero", std::nan(""), 0 }),
     RowName<RoundRow>);
 
 } // namespace

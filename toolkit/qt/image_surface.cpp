@@ -61,8 +61,13 @@ void ImageSurface::PlotColumn(int x, int y, int count, Color color)
     const QRgb pixel = OpaquePixel(color);
     const qsizetype step = image_.bytesPerLine();
     uchar* address = reinterpret_cast<uchar*>(PixelAddress(x, y));
-    for (const uchar* end = address + count * step; address != end; address += step)
+    // The address moves on only between pixels, so it never points below the image's last row.
+    for (int i = 0;; ++i) {
         *reinterpret_cast<QRgb*>(address) = pixel;
+        if (i + 1 == count)
+            break;
+        address += step;
+    }
 }
 
 int ImageSurface::RenderText(int x, int y, std::string_view text)

@@ -49,7 +49,7 @@ std::unique_ptr<QWidget> CreateMainWindow(const WindowSpec& window, const IconSp
     widget->setFont(ToQFont(window.font));
     const QImage iconImage = IconImage(icon);
     widget->setWindowIcon(QIcon(QPixmap::fromImage(iconImage)));
-    QApplication::setWindowIcon(QIcon(QPixmap::fromImage(ApplicationIconImage(iconImage))));
+    QApplication::setWindowIcon(QIcon(QPixmap::fromImage(ApplicationIconImage(icon))));
     return widget;
 }
 

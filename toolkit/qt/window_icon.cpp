@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cstring>
 #include <limits>
 
 namespace toolkit {
@@ -24,16 +23,16 @@ PixelTable PixelsOf(const IconSpec& icon)
     return pixels;
 }
 
-} // namespace
-
-QImage IconImage(const IconSpec& icon)
+// The picture with its stored row `y + rowsUp` in image row y; rows beyond the stored ones stay
+// transparent.
+QImage DrawnRows(const IconSpec& icon, int rowsUp)
 {
     QImage image(icon.size, icon.size, QImage::Format_ARGB32);
     image.fill(Qt::transparent);
     const PixelTable pixels = PixelsOf(icon);
-    const int rows = std::min<int>(icon.size, int(icon.rows.size()));
+    const int rows = std::min<int>(icon.size, int(icon.rows.size()) - rowsUp);
     for (int y = 0; y < rows; ++y) {
-        const std::string_view row = icon.rows[y];
+        const std::string_view row = icon.rows[y + rowsUp];
         const int columns = std::min<int>(icon.size, int(row.size()));
         QRgb* line = reinterpret_cast<QRgb*>(image.scanLine(y));
         for (int x = 0; x < columns; ++x)
@@ -42,19 +41,16 @@ QImage IconImage(const IconSpec& icon)
     return image;
 }
 
-QImage ApplicationIconImage(const QImage& iconImage)
+} // namespace
+
+QImage IconImage(const IconSpec& icon)
 {
-    QImage image(iconImage.size(), QImage::Format_ARGB32);
-    image.fill(Qt::transparent);
-    const qsizetype rowBytes = qsizetype(image.width()) * qsizetype(sizeof(QRgb));
-    for (int y = 0; y + 1 < image.height(); ++y)
-        std::memcpy(image.scanLine(y), iconImage.constScanLine(y + 1), size_t(rowBytes));
-    return image;
+    return DrawnRows(icon, 0);
 }
 
 QImage ApplicationIconImage(const IconSpec& icon)
 {
-    return ApplicationIconImage(IconImage(icon));
+    return DrawnRows(icon, 1);
 }
 
 } // namespace toolkit

@@ -12,7 +12,5 @@ QImage IconImage(const IconSpec& icon);
 
 // The program's own icon: the same picture one row higher, its bottom row transparent.
 QImage ApplicationIconImage(const IconSpec& icon);
-// The same, from the window icon already drawn in Format_ARGB32.
-QImage ApplicationIconImage(const QImage& iconImage);
 
 } // namespace toolkit
