@@ -28,6 +28,8 @@ public:
 };
 
 // A single-line edit field. Setting a different text runs its change event before returning.
+// The field holds at most kReadLimit characters: a longer text, pasted or set, is cut to them, so
+// that what the field shows is what it reads.
 class Edit : public Control {
 public:
     static constexpr int kReadLimit = 255;

@@ -98,7 +98,7 @@ protected:
         int stepsWithHelpOpen = 0;
         int stepsWithPrintHintOpen = 0;
         int stepsWithNonNumberText = 0;
-        int stepsReadingANumberBeforeTheLimit = 0;
+        int stepsWithATextCutToTheLimit = 0;
     } seen_;
     // The inputs of the last run that was accepted; its markers are on screen.
     std::pair<double, double> shownRun_ { 10.0, 12.0 };
@@ -110,7 +110,7 @@ QString RandomSession::RandomText()
         "-0.5", "400", "500.", ".5", "12345.6", "1.7976931348623157e308" };
     if (Chance(0.5))
         return QString::fromUtf8(kNumbers[Pick(std::size(kNumbers))]);
-    // The field reads only its first 255 characters, which here are a number.
+    // The field holds only the first 255 characters, which here are a number.
     if (Chance(0.15))
         return QString(255, u'2') + QString::fromUtf8("x 1,5");
     static const char* const kPieces[] = { "0", "1", "7", "9", ".", ",", "-", "+", " ", "E", "e",
@@ -260,9 +260,10 @@ void RandomSession::CheckInvariants(bool ranNow)
     seen_.stepsWithHelpOpen += Shown("Infohelp");
     seen_.stepsWithPrintHintOpen += Shown("mdrucken");
     seen_.stepsWithNonNumberText += f1 == 0 && !Text("FE1").isEmpty();
-    for (const char* field : { "FE1", "FE2" })
-        seen_.stepsReadingANumberBeforeTheLimit
-            += Text(field).size() > 255 && ParsedField(field) != 0;
+    for (const char* field : { "FE1", "FE2" }) {
+        EXPECT_LE(Text(field).size(), 255) << field << " holds more than it reads";
+        seen_.stepsWithATextCutToTheLimit += Text(field).size() == 255 && ParsedField(field) != 0;
+    }
 
     const auto [shownF1, shownF2] = shownRun_;
     const support::WrittenOutWindow ends = support::WindowOf(shownF1, shownF2);
@@ -309,15 +310,15 @@ TEST_F(RandomSession, ThousandsOfRandomActionsKeepTheWindowConsistent)
               << " refused, " << seen_.runsHidingMarkers << " hidden marker pairs; help open in "
               << seen_.stepsWithHelpOpen << " steps, print hint in " << seen_.stepsWithPrintHintOpen
               << ", F1 text not a number in " << seen_.stepsWithNonNumberText
-              << ", a number within the first 255 characters of a longer text in "
-              << seen_.stepsReadingANumberBeforeTheLimit << "\n";
+              << ", a number cut to 255 characters from a longer text in "
+              << seen_.stepsWithATextCutToTheLimit << "\n";
     EXPECT_GT(seen_.acceptedRuns, 0);
     EXPECT_GT(seen_.refusedRuns, 0);
     EXPECT_GT(seen_.runsHidingMarkers, 0);
     EXPECT_GT(seen_.stepsWithHelpOpen, 0);
     EXPECT_GT(seen_.stepsWithPrintHintOpen, 0);
     EXPECT_GT(seen_.stepsWithNonNumberText, 0);
-    EXPECT_GT(seen_.stepsReadingANumberBeforeTheLimit, 0);
+    EXPECT_GT(seen_.stepsWithATextCutToTheLimit, 0);
 
     // The one action the session left out: ende closes the window.
     QTest::mouseClick(Find("ende"), Qt::LeftButton);

@@ -64,6 +64,25 @@ TEST_F(EditTest, TextGivesTheFirst255CharactersNotBytes)
     EXPECT_EQ(edit.Text(), longText.substr(0, 255 * 2));
 }
 
+TEST_F(EditTest, ALongerPasteIsCutToWhatTheFieldReads)
+{
+    BindChange();
+    ShowAndSettle(form, "Feld");
+    QString pasted;
+    for (int i = 0; i < 30; ++i)
+        pasted += "1234567890";
+    QApplication::clipboard()->setText(pasted);
+    edit.SetText("");
+    line->setFocus();
+    QTest::keyClick(line, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(line->text(), pasted.left(255));
+    EXPECT_EQ(QString::fromStdString(edit.Text()), line->text());
+    EXPECT_EQ(QString::fromStdString(textsOnChange.back()), pasted.left(255));
+
+    QTest::keyClick(line, Qt::Key_5);
+    EXPECT_EQ(line->text(), pasted.left(255)) << "a full field takes no more";
+}
+
 TEST_F(EditTest, TypedCharactersPassTheFilterWhichReplacesOrEatsThem)
 {
     BindChange();

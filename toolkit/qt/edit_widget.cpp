@@ -13,6 +13,9 @@ EditWidget::EditWidget(const ControlSpec& row, QWidget* parent)
 {
     ApplyTextFieldLook(*this, row.font);
     setFrame(true);
+    // Counted in UTF-16 units, which are characters everywhere but outside the Basic Multilingual
+    // Plane; there the field holds fewer characters than it could read.
+    setMaxLength(kReadLimit);
     setText(ToQString(row.caption));
     setGeometry(row.left, row.top, row.width, row.height);
     // textChanged comes for typing, deletion, paste and setText alike, and before setText returns.
