@@ -175,6 +175,12 @@ class InputFields(ProgramTest):
         self.click(SPEKTRUM)
         self.assert_chart_shows(1.5, 12)
 
+    def test_characters_typed_with_a_modifier_held_pass_the_filter(self):
+        self.clear_field(FE1)
+        self.server.press("alt+a", "alt+minus", "alt+space", "super+b", "alt+shift+x",
+                          "alt+5", "alt+comma")
+        self.assert_field_shows(FE1, "5.")
+
     def test_pasted_text_is_not_filtered(self):
         self.paste_into(FE2, "1.5e1")
         self.click(SPEKTRUM)

@@ -2,6 +2,7 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QKeyEvent>
 
 namespace {
 
@@ -42,6 +43,38 @@ TEST_F(TquirbInput, TypedKeysAreFilteredAndParsed)
         EXPECT_EQ(quirb.InputF1(), c.f1) << c.name;
     }
     EXPECT_EQ(Caption("Wert1"), "2.000") << "editing starts no run";
+}
+
+struct ChordCase {
+    const char* name;
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+    const char* text; // what the key press types
+    const char* field;
+};
+
+// A character typed with a modifier held is typed all the same: it passes the filter.
+TEST_F(TquirbInput, CharactersTypedWithAModifierHeldPassTheFilter)
+{
+    const ChordCase cases[] = {
+        { "Alt+A", Qt::Key_A, Qt::AltModifier, "a", "" },
+        { "Alt+Minus", Qt::Key_Minus, Qt::AltModifier, "-", "" },
+        { "Alt+Space", Qt::Key_Space, Qt::AltModifier, " ", "" },
+        { "Super+B", Qt::Key_B, Qt::MetaModifier, "b", "" },
+        { "Alt+Shift+X", Qt::Key_X, Qt::AltModifier | Qt::ShiftModifier, "X", "" },
+        { "AltGr+Q", Qt::Key_At, Qt::GroupSwitchModifier, "@", "" },
+        { "Ctrl+Space", Qt::Key_Space, Qt::ControlModifier, " ", "" },
+        { "Alt+5", Qt::Key_5, Qt::AltModifier, "5", "5" },
+        { "Alt+Comma", Qt::Key_Comma, Qt::AltModifier, ",", "." },
+        { "keypad 7", Qt::Key_7, Qt::KeypadModifier, "7", "7" },
+    };
+    QLineEdit* edit = Find<QLineEdit>("FE1");
+    for (const ChordCase& c : cases) {
+        Type("FE1", "");
+        QKeyEvent press(QEvent::KeyPress, c.key, c.modifiers, QString::fromUtf8(c.text));
+        QApplication::sendEvent(edit, &press);
+        EXPECT_EQ(Text("FE1"), c.field) << c.name;
+    }
 }
 
 TEST_F(TquirbInput, EnterIsIgnoredAndBackspaceDeletes)

@@ -1,17 +1,61 @@
 #include "toolkit/qt/typed_key.h"
 
+#include <QKeySequence>
 #include <algorithm>
 
 namespace toolkit {
 
+namespace {
+
+// The standard chords a single-line edit acts on itself; every other key press with printable
+// text inserts that text.
+constexpr QKeySequence::StandardKey kEditingChords[] = {
+    QKeySequence::Undo,
+    QKeySequence::Redo,
+    QKeySequence::SelectAll,
+    QKeySequence::Copy,
+    QKeySequence::Paste,
+    QKeySequence::Cut,
+    QKeySequence::DeleteEndOfLine,
+    QKeySequence::MoveToStartOfLine,
+    QKeySequence::MoveToStartOfBlock,
+    QKeySequence::MoveToEndOfLine,
+    QKeySequence::MoveToEndOfBlock,
+    QKeySequence::SelectStartOfLine,
+    QKeySequence::SelectStartOfBlock,
+    QKeySequence::SelectEndOfLine,
+    QKeySequence::SelectEndOfBlock,
+    QKeySequence::MoveToNextChar,
+    QKeySequence::SelectNextChar,
+    QKeySequence::MoveToPreviousChar,
+    QKeySequence::SelectPreviousChar,
+    QKeySequence::MoveToNextWord,
+    QKeySequence::MoveToPreviousWord,
+    QKeySequence::SelectNextWord,
+    QKeySequence::SelectPreviousWord,
+    QKeySequence::Delete,
+    QKeySequence::DeleteEndOfWord,
+    QKeySequence::DeleteStartOfWord,
+    QKeySequence::DeleteCompleteLine,
+};
+
+bool IsEditingChord(const QKeyEvent& event)
+{
+    return std::any_of(std::begin(kEditingChords), std::end(kEditingChords),
+        [&event](QKeySequence::StandardKey chord) { return event.matches(chord); });
+}
+
+} // namespace
+
 std::optional<std::u32string> TypedCharacters(const QKeyEvent& event)
 {
-    const Qt::KeyboardModifiers commandModifiers
-        = Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier;
-    if (event.modifiers() & commandModifiers)
+    if (IsEditingChord(event))
         return std::nullopt;
     switch (event.key()) {
     case Qt::Key_Backspace:
+        // Ctrl+Backspace deletes a word; no character is typed.
+        if (event.modifiers() & Qt::ControlModifier)
+            return std::nullopt;
         return std::u32string(1, kBackspaceCharacter);
     case Qt::Key_Return:
     case Qt::Key_Enter:

@@ -10,9 +10,10 @@ namespace toolkit {
 inline constexpr char32_t kBackspaceCharacter = 8;
 inline constexpr char32_t kEnterCharacter = 13;
 
-// The characters a key press types: printable text without Ctrl, Alt or Meta, backspace as
-// character 8 and Enter as 13. Nothing for editing, navigation and shortcut keys, which the field
-// handles itself.
+// The characters a key press types: the printable text the field would insert, whatever modifier
+// is held (Alt, Super, AltGr, Shift), backspace as character 8 and Enter as 13. Nothing for the
+// chords with which the field edits, moves or uses the clipboard (select-all, undo, copy, paste,
+// delete, the arrows, Home, End and the like), which it handles itself.
 std::optional<std::u32string> TypedCharacters(const QKeyEvent& event);
 
 } // namespace toolkit
