@@ -49,6 +49,37 @@ char MostCommonPixel(const toolkit::IconSpec& icon)
     return best;
 }
 
+// The picture with its stored row `y + rowsUp` at row y; rows below the last stored one are
+// transparent.
+QImage Render(const toolkit::IconSpec& icon, int targetSize, int rowsUp)
+{
+    QImage image(targetSize, targetSize, QImage::Format_ARGB32);
+    const char canvas = MostCommonPixel(icon);
+    image.fill(ToQColor(ColorOf(icon, canvas)));
+
+    QPainter painter(&image);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    const int sourceSize = icon.size;
+    for (int y = 0; y < sourceSize; ++y) {
+        const DotSpan down = DotAlongAxis(y, sourceSize, targetSize);
+        const int stored = y + rowsUp;
+        if (stored >= static_cast<int>(icon.rows.size())) {
+            painter.fillRect(0, down.start, targetSize, targetSize - down.start, Qt::transparent);
+            continue;
+        }
+        const std::string_view row = icon.rows[stored];
+        for (int x = 0; x < static_cast<int>(row.size()); ++x) {
+            if (row[x] == canvas)
+                continue;
+            const DotSpan across = DotAlongAxis(x, sourceSize, targetSize);
+            painter.fillRect(across.start, down.start, across.width, down.width,
+                ToQColor(ColorOf(icon, row[x])));
+        }
+    }
+    return image;
+}
+
 } // namespace
 
 DotSpan DotAlongAxis(int sourceIndex, int sourceSize, int targetSize)
@@ -63,26 +94,12 @@ DotSpan DotAlongAxis(int sourceIndex, int sourceSize, int targetSize)
 
 QImage RenderIcon(const toolkit::IconSpec& icon, int targetSize)
 {
-    QImage image(targetSize, targetSize, QImage::Format_ARGB32);
-    const char canvas = MostCommonPixel(icon);
-    image.fill(ToQColor(ColorOf(icon, canvas)));
+    return Render(icon, targetSize, 0);
+}
 
-    QPainter painter(&image);
-    painter.setCompositionMode(QPainter::CompositionMode_Source);
-    painter.setRenderHint(QPainter::Antialiasing, false);
-    const int sourceSize = icon.size;
-    for (int y = 0; y < static_cast<int>(icon.rows.size()); ++y) {
-        const std::string_view row = icon.rows[y];
-        for (int x = 0; x < static_cast<int>(row.size()); ++x) {
-            if (row[x] == canvas)
-                continue;
-            const DotSpan across = DotAlongAxis(x, sourceSize, targetSize);
-            const DotSpan down = DotAlongAxis(y, sourceSize, targetSize);
-            painter.fillRect(across.start, down.start, across.width, down.width,
-                ToQColor(ColorOf(icon, row[x])));
-        }
-    }
-    return image;
+QImage RenderApplicationIcon(const toolkit::IconSpec& icon, int targetSize)
+{
+    return Render(icon, targetSize, 1);
 }
 
 } // namespace packaging

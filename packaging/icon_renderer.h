@@ -20,4 +20,8 @@ DotSpan DotAlongAxis(int sourceIndex, int sourceSize, int targetSize);
 // The picture at targetSize × targetSize pixels (ARGB, transparent where the picture is).
 QImage RenderIcon(const toolkit::IconSpec& icon, int targetSize);
 
+// The program's application icon, for its installed icons: the picture one row higher, its
+// bottom row transparent.
+QImage RenderApplicationIcon(const toolkit::IconSpec& icon, int targetSize);
+
 } // namespace packaging

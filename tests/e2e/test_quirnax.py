@@ -17,7 +17,7 @@ PROGRAM = None  # set from the command line
 
 # (Left, Top, Width, Height) in the window's client coordinates.
 FE1 = (438, 329, 49, 22)
-FE2 = (438, 380, 49, 21)
+FE2 = (438, 380, 49, 22)  # fitted to its font, as FE1
 SPEKTRUM = (510, 356, 71, 21)
 HELP_BUTTON = (42, 10, 65, 19)  # HilfeEin and HilfeAus
 PRINT_BUTTON = (264, 10, 81, 19)  # Buttondruck and Bdruckweg

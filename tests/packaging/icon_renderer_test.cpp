@@ -115,4 +115,22 @@ TEST(IconRenderer, ProgramIconIsSymmetricWithEvenStrokesAtEverySize)
     }
 }
 
+// The installed icons are the application icon: the picture one stored row higher, the bottom row
+// transparent.
+TEST(IconRenderer, ApplicationIconIsThePictureOneRowHigherWithATransparentBottomRow)
+{
+    for (int size : { 32, 64, 128 }) {
+        const int row = size / 32;
+        const QImage picture = RenderIcon(app::MainWindowIcon(), size);
+        const QImage application = packaging::RenderApplicationIcon(app::MainWindowIcon(), size);
+        EXPECT_EQ(application.copy(0, 0, size, size - row), picture.copy(0, row, size, size - row))
+            << size;
+        for (int y = size - row; y < size; ++y) {
+            for (int x = 0; x < size; ++x)
+                ASSERT_EQ(qAlpha(application.pixel(x, y)), 0) << x << ", " << y << " at " << size;
+        }
+        EXPECT_EQ(qAlpha(application.pixel(0, size - row - 1)), 255) << size;
+    }
+}
+
 } // namespace

@@ -3,10 +3,28 @@
 #include "toolkit/qt/qt_values.h"
 #include "toolkit/qt/typed_key.h"
 
+#include <QFontMetrics>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
+#include <algorithm>
 
 namespace toolkit {
+
+namespace {
+
+// The system font's text height on the layout's screen of 96 pixels per inch.
+constexpr int SystemTextHeight = 16;
+
+// The height of a field fitted to its font, as the classic desktop fits it: the font's text
+// height, a quarter of it (at most of the system font's) as room around the text, and four pixels
+// of border.
+int FittedHeight(const QFont& font)
+{
+    const int text = QFontMetrics(font).height();
+    return text + std::min(text, SystemTextHeight) / 4 + 4;
+}
+
+} // namespace
 
 EditWidget::EditWidget(const ControlSpec& row, QWidget* parent)
     : WidgetControl(parent)
@@ -17,7 +35,8 @@ EditWidget::EditWidget(const ControlSpec& row, QWidget* parent)
     // Plane; there the field holds fewer characters than it could read.
     setMaxLength(kReadLimit);
     setText(ToQString(row.caption));
-    setGeometry(row.left, row.top, row.width, row.height);
+    // The stored height gives way to the one fitted to the font, so fields of one font match.
+    setGeometry(row.left, row.top, row.width, FittedHeight(font()));
     // textChanged comes for typing, deletion, paste and setText alike, and before setText returns.
     connect(this, &QLineEdit::textChanged, this, [this] { events.RaiseChange(); });
 }
