@@ -18,7 +18,7 @@ import sys
 import tempfile
 import time
 
-TOOLS = ("Xvfb", "xdotool", "xclip", "xwd")
+TOOLS = ("Xvfb", "xdotool", "xclip", "xwd", "xwininfo")
 DEFAULT_TIMEOUT = 10.0
 
 
@@ -141,13 +141,14 @@ class XServer:
         return self.xdotool("getwindowname", str(window)).rstrip("\n")
 
     def geometry(self, window):
-        """(x, y, width, height) of the window; without a window manager x and y are the
-        position of its client area on the screen."""
+        """(x, y, width, height) of the window's client area on the screen. From xwininfo: xdotool
+        adds the offset of a window manager's frame twice."""
         values = {}
-        for line in self.xdotool("getwindowgeometry", "--shell", str(window)).splitlines():
-            key, _, value = line.partition("=")
-            values[key] = int(value)
-        return values["X"], values["Y"], values["WIDTH"], values["HEIGHT"]
+        for line in self.run("xwininfo", "-id", str(window)).splitlines():
+            key, _, value = line.strip().partition(":")
+            values[key] = value.strip()
+        return tuple(int(values[key]) for key in (
+            "Absolute upper-left X", "Absolute upper-left Y", "Width", "Height"))
 
     def press(self, *keys):
         self.xdotool("key", "--clearmodifiers", *keys)
@@ -171,9 +172,63 @@ class XServer:
     def focused_window(self):
         return int(self.xdotool("getwindowfocus"))
 
+    def window_property(self, window, name):
+        """The values of a window's property as xprop prints them (numbers, window ids or atom
+        names), or None when the window has no such property; window None is the root."""
+        target = ["-root"] if window is None else ["-id", str(window)]
+        output = self.run("xprop", *target, "-notype", name, check=False).strip()
+        # "NAME = 1, 2" for numbers and atoms, "NAME: window id # 0x1, 0x2" for windows.
+        if "=" in output:
+            values = output.partition("=")[2]
+        elif "#" in output:
+            values = output.partition("#")[2]
+        else:
+            return None
+        return [value.strip() for value in values.split(",")]
+
+    def window_ids(self, window, name):
+        return [int(value, 16) for value in self.window_property(window, name) or []]
+
+    def frame_extents(self, window):
+        """(left, right, top, bottom) of the frame a window manager put around the window."""
+        extents = self.window_property(window, "_NET_FRAME_EXTENTS")
+        return tuple(int(value) for value in extents) if extents else (0, 0, 0, 0)
+
+    def framed_geometry(self, window):
+        """(x, y, width, height) of the window with its frame."""
+        x, y, width, height = self.geometry(window)
+        left, right, top, bottom = self.frame_extents(window)
+        return x - left, y - top, width + left + right, height + top + bottom
+
     def close(self):
         end_process(self.process)
         self.framebuffer_dir.cleanup()
+
+
+class WindowManager:
+    """Openbox with its default configuration on the server, until closed."""
+
+    def __init__(self, server, timeout=DEFAULT_TIMEOUT):
+        self.server = server
+        self.home = tempfile.TemporaryDirectory(prefix="quirnax-openbox-")
+        env = server.environment()
+        env.update(HOME=self.home.name, XDG_CONFIG_HOME=os.path.join(self.home.name, "config"))
+        self.process = subprocess.Popen(["openbox", "--sm-disable"], env=env,
+                                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        try:
+            wait_for(self._managing, "openbox to manage the screen", timeout)
+        except BaseException:
+            self.close()
+            raise
+
+    def _managing(self):
+        if self.process.poll() is not None:
+            raise AssertionError(f"openbox ended early with code {self.process.returncode}")
+        return self.server.window_property(None, "_NET_SUPPORTING_WM_CHECK") is not None
+
+    def close(self):
+        end_process(self.process)
+        self.home.cleanup()
 
 
 class Clipboard:

@@ -90,7 +90,8 @@ TEST(ToolkitForm, TabFollowsTheTabOrderThroughPanelsAndSkipsHiddenControls)
     EXPECT_EQ(visited, expected);
 }
 
-TEST(ToolkitForm, ShowsTheWindowCentredOnTheScreenNoFurtherLeftOrUpThanItsArea)
+// The platform here puts a frame of 2 pixels around each window; the frame is what is centred.
+TEST(ToolkitForm, ShowsTheWindowCentredWithItsFrameNoFurtherLeftOrUpThanItsArea)
 {
     constexpr ControlSpec layout[] = { Row(1, "Los", ControlKind::Button, { 0, 0, 40, 20 }) };
     const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
@@ -100,7 +101,7 @@ TEST(ToolkitForm, ShowsTheWindowCentredOnTheScreenNoFurtherLeftOrUpThanItsArea)
     };
     const Case cases[] = {
         { { 200, 100 },
-            area.topLeft() + QPoint((area.width() - 200) / 2, (area.height() - 100) / 2) },
+            area.topLeft() + QPoint((area.width() - 204) / 2, (area.height() - 104) / 2) },
         { area.size() + QSize(300, 200), area.topLeft() },
     };
     for (const Case& test : cases) {
@@ -109,6 +110,7 @@ TEST(ToolkitForm, ShowsTheWindowCentredOnTheScreenNoFurtherLeftOrUpThanItsArea)
         ShowAndSettle(form, "Los");
         QWidget* window = testing::WindowOf("Los");
         EXPECT_EQ(window->size(), test.size);
+        EXPECT_EQ(window->frameGeometry().size(), test.size + QSize(4, 4));
         EXPECT_EQ(window->frameGeometry().topLeft(), test.expected);
     }
 }

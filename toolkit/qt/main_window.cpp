@@ -2,11 +2,10 @@
 
 #include "toolkit/color.h"
 #include "toolkit/qt/qt_values.h"
+#include "toolkit/qt/window_frame.h"
 #include "toolkit/qt/window_icon.h"
 
 #include <QApplication>
-#include <QScreen>
-#include <algorithm>
 
 namespace toolkit {
 
@@ -55,12 +54,7 @@ std::unique_ptr<QWidget> CreateMainWindow(const WindowSpec& window, const IconSp
 
 void ShowCentred(QWidget& window)
 {
-    const QScreen* screen = window.screen() ? window.screen() : QGuiApplication::primaryScreen();
-    const QRect available = screen->availableGeometry();
-    const QSize size = window.frameGeometry().size();
-    const int left = available.left() + (available.width() - size.width()) / 2;
-    const int top = available.top() + (available.height() - size.height()) / 2;
-    window.move(std::max(left, available.left()), std::max(top, available.top()));
+    CentreWithFrame(window);
     window.show();
 }
 

@@ -11,8 +11,8 @@ namespace toolkit {
 
 std::unique_ptr<QWidget> CreateMainWindow(const WindowSpec& window, const IconSpec& icon);
 
-// Centres the window on the screen's available area, its left and top edge no further left or up
-// than the area's, and shows it.
+// Centres the window with its frame on the screen's available area, its frame's left and top edge
+// no further left or up than the area's, and shows it.
 void ShowCentred(QWidget& window);
 
 } // namespace toolkit

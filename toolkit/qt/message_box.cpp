@@ -1,12 +1,12 @@
 #include "toolkit/qt/message_box.h"
 
 #include "toolkit/qt/qt_values.h"
+#include "toolkit/qt/window_frame.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QScreen>
 
 namespace toolkit {
 
@@ -20,13 +20,11 @@ public:
     using QMessageBox::QMessageBox;
 
 protected:
+    // Comes before the box is mapped, once its size is settled.
     void showEvent(QShowEvent* event) override
     {
         QMessageBox::showEvent(event);
-        const QRect available = screen()->availableGeometry();
-        QRect placed(QPoint(), frameGeometry().size());
-        placed.moveCenter(available.center());
-        move(placed.topLeft());
+        CentreWithFrame(*this);
     }
 };
 
