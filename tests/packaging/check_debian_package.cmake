@@ -1,5 +1,6 @@
-# Builds the Debian package and checks that it installs every file under /usr and declares what
-# the program needs at run time besides the libraries it links.
+# Builds the Debian package and checks that it installs every file under /usr, declares what the
+# program needs at run time besides the libraries it links, and passes lintian without an error or
+# a warning.
 include(${CMAKE_CURRENT_LIST_DIR}/installed_files.cmake)
 
 file(REMOVE_RECURSE ${PACKAGE_DIR})
@@ -29,6 +30,13 @@ foreach(path IN LISTS quirnax_installed_files)
     list(APPEND failures "package lacks /usr/${path}")
   endif()
 endforeach()
+
+execute_process(COMMAND ${LINTIAN} --fail-on error,warning --no-tag-display-limit ${packages}
+                RESULT_VARIABLE lintian_result OUTPUT_VARIABLE lintian_output
+                ERROR_VARIABLE lintian_output)
+if(NOT lintian_result EQUAL 0)
+  list(APPEND failures "lintian reports:\n${lintian_output}")
+endif()
 
 if(failures)
   list(JOIN failures "\n  " report)

@@ -4,7 +4,10 @@ set(quirnax_icon_sizes 32 48 64 128)
 set(quirnax_installed_files
     bin/quirnax
     share/applications/quirnax.desktop
-    share/metainfo/io.github.quirnax.Quirnax.metainfo.xml)
+    share/metainfo/io.github.quirnax.Quirnax.metainfo.xml
+    share/doc/quirnax/copyright
+    share/doc/quirnax/changelog.gz
+    share/man/man1/quirnax.1.gz)
 foreach(size IN LISTS quirnax_icon_sizes)
   list(APPEND quirnax_installed_files share/icons/hicolor/${size}x${size}/apps/quirnax.png)
 endforeach()
