@@ -113,21 +113,25 @@ TEST_F(EditTest, TextFromAnInputMethodPassesTheFilterToo)
     EXPECT_EQ(keysSeen, U"2,x");
 }
 
-// Editing, navigation and clipboard keys are no typed characters: the field handles them
-// itself, and pasted text arrives unfiltered.
-TEST_F(EditTest, EditingNavigationAndClipboardKeysBypassTheFilter)
+// Editing, navigation and clipboard keys are no typed characters: the field handles them itself,
+// and pasted text arrives unfiltered. A character typed with a modifier held is typed all the same.
+TEST_F(EditTest, OnlyChordsThatInsertNoTextBypassTheFilter)
 {
     struct Case {
         const char* name;
         Qt::Key key;
         Qt::KeyboardModifiers modifiers;
         const char* expected;
+        std::u32string seen; // by the filter
     };
     const Case cases[] = {
-        { "Ctrl+V pastes", Qt::Key_V, Qt::ControlModifier, "12a,b" },
-        { "Shift+Insert pastes", Qt::Key_Insert, Qt::ShiftModifier, "12a,b" },
-        { "Home then Delete", Qt::Key_Delete, Qt::NoModifier, "2" },
-        { "Ctrl+A then Ctrl+X cuts", Qt::Key_X, Qt::ControlModifier, "" },
+        { "Ctrl+V pastes", Qt::Key_V, Qt::ControlModifier, "12a,b", U"" },
+        { "Shift+Insert pastes", Qt::Key_Insert, Qt::ShiftModifier, "12a,b", U"" },
+        { "Home then Delete", Qt::Key_Delete, Qt::NoModifier, "2", U"" },
+        { "Ctrl+A then Ctrl+X cuts", Qt::Key_X, Qt::ControlModifier, "", U"" },
+        { "Alt+A is typed and eaten", Qt::Key_A, Qt::AltModifier, "12", U"a" },
+        { "Super+5 is typed and kept", Qt::Key_5, Qt::MetaModifier, "125", U"5" },
+        { "Alt+Comma is typed as a point", Qt::Key_Comma, Qt::AltModifier, "12.", U"," },
     };
     BindNumberFilter();
     ShowAndSettle(form, "Feld");
@@ -140,11 +144,16 @@ TEST_F(EditTest, EditingNavigationAndClipboardKeysBypassTheFilter)
             QTest::keyClick(line, Qt::Key_Home);
         if (test.key == Qt::Key_X)
             QTest::keyClick(line, Qt::Key_A, Qt::ControlModifier);
+        keysSeen.clear();
         QTest::keyClick(line, test.key, test.modifiers);
         EXPECT_EQ(line->text(), test.expected) << test.name;
+        EXPECT_EQ(keysSeen, test.seen) << test.name;
     }
-    EXPECT_EQ(keysSeen, U"") << "no key reached the filter";
 
+    edit.SetText("12");
+    line->end(false);
+    QTest::keyClick(line, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(line, Qt::Key_X, Qt::ControlModifier);
     QTest::keyClick(line, Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(line->text(), "12") << "Ctrl+Z undoes the cut";
     line->end(false);
