@@ -23,5 +23,7 @@ void Tquirb::BindEvents()
         [this](Control& sender) { BildKopierenClick(sender); });
     AddCommand("PaintBox1", "Bild speichern …", "Ctrl+S",
         [this](Control& sender) { BildSpeichernClick(sender); });
+    AddCommand(
+        "PaintBox1", "Drucken …", "Ctrl+P", [this](Control& sender) { BildDruckenClick(sender); });
     AddCommand("PaintBox1", "", "Ctrl+Q", [this](Control& sender) { endeClick(sender); });
 }

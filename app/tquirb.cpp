@@ -134,3 +134,8 @@ void Tquirb::BildSpeichernClick(toolkit::Control&)
 {
     SavePicture();
 }
+
+void Tquirb::BildDruckenClick(toolkit::Control&)
+{
+    PrintPicture();
+}

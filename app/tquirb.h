@@ -41,6 +41,7 @@ public:
     // The picture commands of the chart's context menu and their keys.
     void BildKopierenClick(toolkit::Control& Sender);
     void BildSpeichernClick(toolkit::Control& Sender);
+    void BildDruckenClick(toolkit::Control& Sender);
 
 private:
     void BindEvents();

@@ -78,6 +78,8 @@ public:
     // Asks for a file and saves the picture there, as PNG or PDF; a failure is shown in a message
     // box.
     void SavePicture();
+    // Asks for a printer and prints the picture on one page; a failure is shown in a message box.
+    void PrintPicture();
 
 private:
     struct Impl;

@@ -8,6 +8,7 @@ Exits with 77 (skipped) when an X tool or a poppler tool (poppler-utils) it need
 installed.
 """
 
+import math
 import os
 import shutil
 import subprocess
@@ -16,7 +17,7 @@ import unittest
 
 import test_quirnax as window_tests
 import x_session
-from picture_files import read_png
+from picture_files import read_png, read_ppm
 from test_quirnax import CHART_SPOT, FE1, FE2, ProgramTest
 from x_session import wait_for
 
@@ -79,6 +80,45 @@ def embedded_images(pdf):
     return list(zip(images, kinds))
 
 
+def rasterise(pdf, pixels_per_inch):
+    """The PDF's pages as poppler renders them (pdftoppm)."""
+    with tempfile.TemporaryDirectory(prefix="quirnax-pages-") as folder:
+        subprocess.run(["pdftoppm", "-r", str(pixels_per_inch), pdf,
+                        os.path.join(folder, "page")], check=True, timeout=100)
+        return [read_ppm(read_file(os.path.join(folder, name)))
+                for name in sorted(os.listdir(folder))]
+
+
+def picture_box(page):
+    """(left, top, right, bottom) of what is printed on the white page, right and bottom
+    exclusive."""
+    white = b"\xff" * (3 * page.width)
+    rows = [y for y in range(page.height) if page.rows[y] != white]
+    row = page.rows[rows[0]]
+    left = (len(row) - len(row.lstrip(b"\xff"))) // 3
+    right = len(row.rstrip(b"\xff")) // 3
+    return left, rows[0], right, rows[-1] + 1
+
+
+def printed_differences(page, box, screen):
+    """Pixels of the printed picture unlike the screen pixel they show. The picture's pixels are
+    blocks of several page pixels; only page pixels within one pixel of a block's edge may mix
+    colours, as enlarging by a fraction must."""
+    left, top, right, bottom = box
+    across, down = (right - left) / 640, (bottom - top) / 465
+    found = []
+    for y in range(465):
+        y0, y1 = top + y * down, top + (y + 1) * down
+        for x in range(640):
+            x0, x1 = left + x * across, left + (x + 1) * across
+            want = screen[x, y]
+            for page_y in range(math.ceil(y0 + 1), math.floor(y1 - 1)):
+                for page_x in range(math.ceil(x0 + 1), math.floor(x1 - 1)):
+                    if page[page_x, page_y] != want:
+                        found.append(((x, y), (page_x, page_y), page[page_x, page_y], want))
+    return found
+
+
 def blocks_differing(image, screen, factor, blinking=None):
     """Rows of the screen (640x465) whose pixels are not each a factor x factor block of the
     same colour in the image, apart from rows of a field whose text cursor blinks."""
@@ -89,9 +129,11 @@ def blocks_differing(image, screen, factor, blinking=None):
 
 
 def pdf_info(pdf):
-    output = subprocess.run(["pdfinfo", pdf], capture_output=True, text=True, check=True,
-                            timeout=30).stdout
-    return dict(line.split(":", 1)[0:2] for line in output.splitlines() if ":" in line)
+    """What pdfinfo reads from the PDF, or None while it is not a whole PDF yet."""
+    completed = subprocess.run(["pdfinfo", pdf], capture_output=True, text=True, timeout=30)
+    if completed.returncode != 0:
+        return None
+    return dict(line.split(":", 1) for line in completed.stdout.splitlines() if ":" in line)
 
 
 class PictureTest(ProgramTest):
@@ -212,6 +254,54 @@ class Save(PictureTest):
         wait_for(lambda: not self.server.find_windows("^Bild speichern$"),
                  "the file dialog to close")
         self.assertEqual(self.pictures_in_home(), [])
+        self.assert_chart_shows(10, 12)
+
+
+class Print(PictureTest):
+    def open_print_dialog(self):
+        self.server.press("ctrl+p")
+        dialog = wait_for(lambda: self.server.find_windows("^Drucken$"), "the print dialog")[0]
+        wait_for(lambda: self.server.focused_window() == dialog, "the dialog to take the focus")
+
+    def test_printing_to_a_pdf_file_puts_the_picture_centred_and_crisp_on_one_page(self):
+        self.assert_chart_shows(10, 12)
+        screen = self.program.screenshot()
+        path = os.path.join(self.folder.name, "gedruckt.pdf")
+        self.open_print_dialog()
+        # Without printers of the system the dialog offers the PDF file; "Output file" is Alt+F.
+        self.server.press("alt+f", "ctrl+a")
+        self.server.type_text(path)
+        self.server.press("Return")
+        wait_for(lambda: not self.server.find_windows("^Drucken$"), "the print dialog to close")
+        info = wait_for(lambda: os.path.exists(path) and pdf_info(path), "the printed PDF")
+        self.assertEqual(info["Pages"].strip(), "1")
+
+        # Stored lossless, unsmoothed, each pixel of the picture a block of whole pixels.
+        [(image, kind)] = embedded_images(path)
+        self.assertEqual(kind, ("image", "no"))
+        factor = image.width // 640
+        self.assertEqual((image.width, image.height), (factor * 640, factor * 465))
+        self.assertEqual(blocks_differing(image, screen, factor)[:10], [])
+
+        # Rendered at 360 pixels an inch, a pixel of the picture is about 4.5 page pixels wide.
+        [page] = rasterise(path, 360)
+        left, top, right, bottom = box = picture_box(page)
+        self.assertLessEqual(abs(left - (page.width - right)), 1, f"centred across: {box}")
+        self.assertLessEqual(abs(top - (page.height - bottom)), 1, f"centred down: {box}")
+        # As wide as the page within its margins of about 10 points (50 page pixels) a side.
+        self.assertGreater(right - left, page.width - 2 * 60)
+        self.assertAlmostEqual((right - left) / (bottom - top), 640 / 465, delta=0.005)
+        found = printed_differences(page, box, screen)
+        self.assertEqual(found[:5], [], f"{len(found)} page pixels unlike the screen")
+        self.assert_chart_shows(10, 12)
+
+    def test_cancelling_the_print_dialog_prints_nothing_and_the_focus_stays(self):
+        self.type_into(FE2, "16")
+        self.open_print_dialog()
+        self.server.press("Escape")
+        wait_for(lambda: not self.server.find_windows("^Drucken$"), "the print dialog to close")
+        self.assertEqual(self.pictures_in_home(), [])
+        self.assert_focus_in(FE2, "16", "5")
         self.assert_chart_shows(10, 12)
 
 

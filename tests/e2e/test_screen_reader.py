@@ -41,6 +41,7 @@ NAMED_AT_START = [
 WERT1_PLACE = (136, 322)
 MARKER_VALUE_TOP = 48  # the row of LF1 and LF2, the values of F1 and F2 over the chart
 NAME_CHANGED = "object:property-change:accessible-name"
+FOCUSED = "object:state-changed:focused"
 
 
 def bus_launcher():
@@ -202,6 +203,31 @@ class ScreenReader(unittest.TestCase):
         marker_values = sorted(name for rect, role, name in self.controls()
                                if role == "label" and rect[1] == MARKER_VALUE_TOP)
         self.assertEqual(marker_values, ["11.0", "12.0"])
+
+
+    def test_the_chart_menu_reads_its_three_entries(self):
+        # A popup menu is no child of the program in the tree; a screen reader meets it through
+        # the focus moving onto its first entry, and reads the others from the same menu.
+        focused = []
+        listener = lambda event: event.detail1 and focused.append(event.source)
+        self.pyatspi.Registry.registerEventListener(listener, FOCUSED)
+        self.addCleanup(self.pyatspi.Registry.deregisterEventListener, listener, FOCUSED)
+        self.program.server.xdotool(
+            "mousemove", str(self.program.x + window_tests.CHART_SPOT[0]),
+            str(self.program.y + window_tests.CHART_SPOT[1]), "click", "3")
+        wait_for(lambda: len(self.server.xdotool("search", "--onlyvisible", "--class", "quirnax",
+                                                 check=False).split()) > 1, "the menu to open")
+        self.server.press("Down")
+        entry = wait_for(lambda: self.pump_events() or next(
+            (source for source in focused if source.getRoleName() == "menu item"), None),
+            "the focus on a menu entry")
+        menu = entry.parent
+        entries = [(menu.getChildAtIndex(i).getRoleName(), menu.getChildAtIndex(i).name)
+                   for i in range(menu.childCount)]
+        self.assertEqual(entries, [("menu item", "Bild kopieren"),
+                                   ("menu item", "Bild speichern \u2026"),
+                                   ("menu item", "Drucken \u2026")])
+        self.server.press("Escape")
 
 
 def main():

@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPrintDialog>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <functional>
@@ -104,6 +105,44 @@ TEST_F(TquirbPicture, CancellingTheFileDialogWritesNothing)
         dialog.reject();
     });
     quirb.SavePicture();
+
+    EXPECT_TRUE(QDir(folder.path()).isEmpty());
+    ExpectWindowUnchanged();
+}
+
+TEST_F(TquirbPicture, PrintingToAFileInAnUnwritableFolderTellsTheReasonAndWritesNothing)
+{
+    const UnwritableFolder folder;
+    const QString path = QDir(folder.Path()).filePath("gedruckt.pdf");
+    QString told;
+    WhenShown<QPrintDialog>([&](QPrintDialog& dialog) {
+        // Without printers of the system the dialog prints to the PDF file named here.
+        dialog.findChild<QLineEdit*>("filename")->setText(path);
+        WhenShown<QMessageBox>([&](QMessageBox& box) {
+            told = box.text();
+            box.accept();
+        });
+        static_cast<QDialog&>(dialog).accept();
+    });
+    quirb.PrintPicture();
+
+    EXPECT_TRUE(told.startsWith("Das Bild wurde nicht gedruckt.\n" + path + "\n"))
+        << told.toStdString();
+    EXPECT_GT(told.size(), QString("Das Bild wurde nicht gedruckt.\n" + path + "\n").size())
+        << "a reason follows";
+    EXPECT_FALSE(QFile::exists(path));
+    ExpectWindowUnchanged();
+}
+
+TEST_F(TquirbPicture, CancellingThePrintDialogPrintsNothing)
+{
+    QTemporaryDir folder;
+    const QString path = QDir(folder.path()).filePath("gedruckt.pdf");
+    WhenShown<QPrintDialog>([&](QPrintDialog& dialog) {
+        dialog.findChild<QLineEdit*>("filename")->setText(path);
+        dialog.reject();
+    });
+    quirb.PrintPicture();
 
     EXPECT_TRUE(QDir(folder.path()).isEmpty());
     ExpectWindowUnchanged();

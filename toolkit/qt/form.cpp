@@ -5,6 +5,7 @@
 #include "toolkit/qt/main_window.h"
 #include "toolkit/qt/message_box.h"
 #include "toolkit/qt/picture_clipboard.h"
+#include "toolkit/qt/print_picture.h"
 #include "toolkit/qt/qt_values.h"
 #include "toolkit/qt/save_picture_dialog.h"
 #include "toolkit/qt/stacking.h"
@@ -217,6 +218,12 @@ void Form::SavePicture()
 {
     const FocusKeeper focus;
     SavePictureWithDialog(impl_->window.get(), Picture());
+}
+
+void Form::PrintPicture()
+{
+    const FocusKeeper focus;
+    PrintPictureWithDialog(impl_->window.get(), Picture());
 }
 
 } // namespace toolkit
