@@ -9,7 +9,7 @@ namespace {
 
 // The standard chords a single-line edit acts on itself; every other key press with printable
 // text inserts that text.
-constexpr QKeySequence::StandardKey kEditingChords[] = {
+constexpr QKeySequence::StandardKey EditingChords[] = {
     QKeySequence::Undo,
     QKeySequence::Redo,
     QKeySequence::SelectAll,
@@ -41,7 +41,7 @@ constexpr QKeySequence::StandardKey kEditingChords[] = {
 
 bool IsEditingChord(const QKeyEvent& event)
 {
-    return std::any_of(std::begin(kEditingChords), std::end(kEditingChords),
+    return std::any_of(std::begin(EditingChords), std::end(EditingChords),
         [&event](QKeySequence::StandardKey chord) { return event.matches(chord); });
 }
 
