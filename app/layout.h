@@ -15,7 +15,4 @@ const toolkit::WindowSpec& MainWindow();
 std::span<const toolkit::ControlSpec> MainWindowControls();
 const toolkit::IconSpec& MainWindowIcon();
 
-std::span<const toolkit::MemoLine> HelpTextLines(); // Infohelp
-std::span<const toolkit::MemoLine> PrintHintLines(); // mdrucken
-
 } // namespace app

@@ -23,8 +23,8 @@ struct MemoLine {
     int trailingBlanks = 0;
 };
 
+// A window's rows stand in stored order, which is the order of creation and stacking.
 struct ControlSpec {
-    int order = 0; // stored order, 1-based: creation and stacking
     std::string_view name;
     ControlKind kind = ControlKind::Label;
     std::string_view parent; // empty: the window itself; otherwise a panel's name

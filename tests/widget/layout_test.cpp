@@ -103,7 +103,6 @@ TEST_F(StoredLayout, EveryControlIsBuiltAsStored)
     for (std::size_t i = 0; i < controls.size(); ++i) {
         const ControlSpec& row = controls[i];
         SCOPED_TRACE(std::string(row.name));
-        EXPECT_EQ(row.order, int(i) + 1);
         EXPECT_TRUE(byName.emplace(row.name, &row).second) << "name used twice";
         EXPECT_EQ(row.font.name, "Arial");
 

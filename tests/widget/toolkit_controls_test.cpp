@@ -17,7 +17,7 @@ constexpr Font kYellowBold { .name = "Arial", .pixelSize = 13, .bold = true, .co
 TEST(ToolkitPanel, PaintsARaisedRimAroundASunkenRingItsColourAndACentredCaption)
 {
     constexpr ControlSpec layout[] = {
-        Row(1, "Platte", ControlKind::Panel, { 5, 5, 40, 30 })
+        Row("Platte", ControlKind::Panel, { 5, 5, 40, 30 })
             .Caption("F1")
             .Color(clBlue)
             .Font(kYellowBold)
@@ -63,8 +63,8 @@ TEST(ToolkitPanel, PaintsARaisedRimAroundASunkenRingItsColourAndACentredCaption)
 constexpr MemoLine kLines[] = { { 2, "Zweck", 1 }, { 0, "", 0 }, { 3, "für", 0 } };
 
 constexpr ControlSpec kMemoLayout[] = {
-    Row(1, "Hinweis", ControlKind::Memo, { 5, 5, 100, 60 }).Lines(kLines).Tab(0),
-    Row(2, "Hilfe", ControlKind::Memo, { 110, 5, 100, 60 }).Lines(kLines).ReadOnly().Tab(1),
+    Row("Hinweis", ControlKind::Memo, { 5, 5, 100, 60 }).Lines(kLines).Tab(0),
+    Row("Hilfe", ControlKind::Memo, { 110, 5, 100, 60 }).Lines(kLines).ReadOnly().Tab(1),
 };
 
 TEST(ToolkitMemo, HoldsItsStoredLinesAndRaisesChangeForEditsAndClickForClicks)
@@ -93,7 +93,7 @@ constexpr MemoLine kLongLines[] = { { 0, "erste", 0 }, { 0, "2", 0 }, { 0, "3", 
     { 0, "5", 0 }, { 0, "6", 0 }, { 0, "7", 0 }, { 0, "8", 0 }, { 0, "letzte", 0 } };
 
 constexpr ControlSpec kLongMemoLayout[] = {
-    Row(1, "Hinweis", ControlKind::Memo, { 5, 5, 100, 40 }).Lines(kLongLines).Tab(0),
+    Row("Hinweis", ControlKind::Memo, { 5, 5, 100, 40 }).Lines(kLongLines).Tab(0),
 };
 
 // A memo shown only after its window, the way the program opens its help, with more lines than

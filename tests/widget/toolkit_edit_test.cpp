@@ -15,7 +15,7 @@ using testing::WidgetNamed;
 using testing::Row;
 
 constexpr ControlSpec kLayout[] = {
-    Row(1, "Feld", ControlKind::Edit, { 10, 10, 80, 22 }).Caption("Feld").Tab(0),
+    Row("Feld", ControlKind::Edit, { 10, 10, 80, 22 }).Caption("Feld").Tab(0),
 };
 
 class EditTest : public ::testing::Test {

@@ -25,13 +25,13 @@ QString ControlAt(QWidget* window, QPoint point)
 
 // Labels overlapping each other and a button created before the later label; two memos.
 constexpr ControlSpec kStackingLayout[] = {
-    Row(1, "Frueh", ControlKind::Label, { 0, 0, 50, 20 }),
-    Row(2, "Knopf", ControlKind::Button, { 40, 0, 50, 20 }).Tab(0),
-    Row(3, "Spaet", ControlKind::Label, { 10, 0, 50, 20 }),
-    Row(4, "Bild", ControlKind::PaintBox, { 0, 30, 50, 50 }),
-    Row(5, "Hilfe", ControlKind::Memo, { 10, 40, 60, 40 }),
-    Row(6, "Druck", ControlKind::Memo, { 20, 50, 60, 40 }),
-    Row(7, "Marke", ControlKind::Label, { 0, 35, 40, 10 }),
+    Row("Frueh", ControlKind::Label, { 0, 0, 50, 20 }),
+    Row("Knopf", ControlKind::Button, { 40, 0, 50, 20 }).Tab(0),
+    Row("Spaet", ControlKind::Label, { 10, 0, 50, 20 }),
+    Row("Bild", ControlKind::PaintBox, { 0, 30, 50, 50 }),
+    Row("Hilfe", ControlKind::Memo, { 10, 40, 60, 40 }),
+    Row("Druck", ControlKind::Memo, { 20, 50, 60, 40 }),
+    Row("Marke", ControlKind::Label, { 0, 35, 40, 10 }),
 };
 
 TEST(ToolkitForm, StacksWindowedControlsAboveLabelsEachGroupInStoredOrder)
@@ -62,16 +62,16 @@ TEST(ToolkitForm, StacksWindowedControlsAboveLabelsEachGroupInStoredOrder)
 // Tab order within each parent, a panel's controls taking the panel's place; stored order and
 // tab order differ on purpose.
 constexpr ControlSpec kTabLayout[] = {
-    Row(1, "Ein", ControlKind::Button, { 0, 0, 40, 20 }).Tab(3),
-    Row(2, "Aus", ControlKind::Button, { 0, 0, 40, 20 }).Tab(4),
-    Row(3, "Hilfe", ControlKind::Memo, { 0, 30, 60, 40 }).ReadOnly().Tab(0),
-    Row(4, "Tasten", ControlKind::Panel, { 70, 30, 50, 50 }).Tab(2),
-    Row(5, "Los", ControlKind::Button, { 5, 5, 40, 20 }).In("Tasten").Tab(0),
-    Row(6, "Eingabe", ControlKind::Panel, { 130, 30, 60, 60 }).Tab(1),
-    Row(7, "F2", ControlKind::Edit, { 5, 30, 50, 22 }).In("Eingabe").Tab(1),
-    Row(8, "F1", ControlKind::Edit, { 5, 5, 50, 22 }).In("Eingabe").Tab(0),
-    Row(9, "Text", ControlKind::Label, { 0, 90, 40, 10 }),
-    Row(10, "Ende", ControlKind::Button, { 50, 0, 40, 20 }).Tab(5),
+    Row("Ein", ControlKind::Button, { 0, 0, 40, 20 }).Tab(3),
+    Row("Aus", ControlKind::Button, { 0, 0, 40, 20 }).Tab(4),
+    Row("Hilfe", ControlKind::Memo, { 0, 30, 60, 40 }).ReadOnly().Tab(0),
+    Row("Tasten", ControlKind::Panel, { 70, 30, 50, 50 }).Tab(2),
+    Row("Los", ControlKind::Button, { 5, 5, 40, 20 }).In("Tasten").Tab(0),
+    Row("Eingabe", ControlKind::Panel, { 130, 30, 60, 60 }).Tab(1),
+    Row("F2", ControlKind::Edit, { 5, 30, 50, 22 }).In("Eingabe").Tab(1),
+    Row("F1", ControlKind::Edit, { 5, 5, 50, 22 }).In("Eingabe").Tab(0),
+    Row("Text", ControlKind::Label, { 0, 90, 40, 10 }),
+    Row("Ende", ControlKind::Button, { 50, 0, 40, 20 }).Tab(5),
 };
 
 TEST(ToolkitForm, TabFollowsTheTabOrderThroughPanelsAndSkipsHiddenControls)
@@ -93,7 +93,7 @@ TEST(ToolkitForm, TabFollowsTheTabOrderThroughPanelsAndSkipsHiddenControls)
 // The platform here puts a frame of 2 pixels around each window; the frame is what is centred.
 TEST(ToolkitForm, ShowsTheWindowCentredWithItsFrameNoFurtherLeftOrUpThanItsArea)
 {
-    constexpr ControlSpec layout[] = { Row(1, "Los", ControlKind::Button, { 0, 0, 40, 20 }) };
+    constexpr ControlSpec layout[] = { Row("Los", ControlKind::Button, { 0, 0, 40, 20 }) };
     const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
     struct Case {
         QSize size;
@@ -117,7 +117,7 @@ TEST(ToolkitForm, ShowsTheWindowCentredWithItsFrameNoFurtherLeftOrUpThanItsArea)
 
 TEST(ToolkitForm, TheMessageBoxIsModalCaptionedWithTheProgramFileAndClosedByEnterOrEscape)
 {
-    constexpr ControlSpec layout[] = { Row(1, "Los", ControlKind::Button, { 0, 0, 40, 20 }) };
+    constexpr ControlSpec layout[] = { Row("Los", ControlKind::Button, { 0, 0, 40, 20 }) };
     Form form(testing::TestWindow(200, 100), layout, testing::kNoIcon);
     ShowAndSettle(form, "Los");
 
@@ -149,8 +149,8 @@ TEST(ToolkitForm, TheMessageBoxIsModalCaptionedWithTheProgramFileAndClosedByEnte
 }
 
 constexpr ControlSpec kTwoLabels[] = {
-    Row(1, "Gelb", ControlKind::Label, { 10, 10, 30, 20 }).Color(clYellow),
-    Row(2, "Rot", ControlKind::Label, { 50, 10, 30, 20 }).Color(clRed),
+    Row("Gelb", ControlKind::Label, { 10, 10, 30, 20 }).Color(clYellow),
+    Row("Rot", ControlKind::Label, { 50, 10, 30, 20 }).Color(clRed),
 };
 
 TEST(ToolkitForm, ControlsKeepTheVisibilitySetBeforeTheWindowAppears)
@@ -181,7 +181,7 @@ TEST(ToolkitForm, RepaintAllCarriesOutPendingRepaintsBeforeReturning)
 
 TEST(ToolkitForm, ClosingTheWindowEndsTheProgram)
 {
-    constexpr ControlSpec layout[] = { Row(1, "Los", ControlKind::Button, { 0, 0, 40, 20 }) };
+    constexpr ControlSpec layout[] = { Row("Los", ControlKind::Button, { 0, 0, 40, 20 }) };
     Form form(testing::TestWindow(200, 100), layout, testing::kNoIcon);
     ShowAndSettle(form, "Los");
     QApplication::setQuitOnLastWindowClosed(true);

@@ -17,11 +17,11 @@ using testing::WidgetNamed;
 constexpr Font kSmallBlue { .name = "Arial", .pixelSize = 9, .bold = false, .color = clBlue };
 
 constexpr ControlSpec kLayout[] = {
-    Row(1, "Wert", ControlKind::Label, { 30, 40, 100, 30 }).Caption("Wert1").Font(kSmallBlue),
-    Row(2, "Feld", ControlKind::Edit, { 30, 80, 60, 22 }).Caption("10.00").Tab(0),
-    Row(3, "Kasten", ControlKind::Panel, { 100, 80, 60, 30 }).Caption("F1 >"),
-    Row(4, "Los", ControlKind::Button, { 100, 120, 60, 22 }).Caption("&Los").Tab(1),
-    Row(5, "Bild", ControlKind::PaintBox, { 0, 0, 20, 20 }).Accessible("Spektrum"),
+    Row("Wert", ControlKind::Label, { 30, 40, 100, 30 }).Caption("Wert1").Font(kSmallBlue),
+    Row("Feld", ControlKind::Edit, { 30, 80, 60, 22 }).Caption("10.00").Tab(0),
+    Row("Kasten", ControlKind::Panel, { 100, 80, 60, 30 }).Caption("F1 >"),
+    Row("Los", ControlKind::Button, { 100, 120, 60, 22 }).Caption("&Los").Tab(1),
+    Row("Bild", ControlKind::PaintBox, { 0, 0, 20, 20 }).Accessible("Spektrum"),
 };
 
 QString AccessibleName(const char* control)
@@ -64,7 +64,7 @@ TEST(ToolkitLabel, FitsItsCaptionInTheFontItHasWhenTheCaptionChanges)
 TEST(ToolkitLabel, PaintsItsColourOverTheWholeRectangleAndItsTextInTheFontColour)
 {
     constexpr ControlSpec layout[] = {
-        Row(1, "Teilung", ControlKind::Label, { 5, 5, 60, 20 })
+        Row("Teilung", ControlKind::Label, { 5, 5, 60, 20 })
             .Caption("Teilung")
             .Color(clYellow)
             .Font(kSmallBlue),

@@ -16,10 +16,10 @@ constexpr Font kChartFont { .name = "Arial", .pixelSize = 13, .bold = true, .col
 
 // A label beneath the surface, one above it, and a memo that can cover it.
 constexpr ControlSpec kLayout[] = {
-    Row(1, "Unter", ControlKind::Label, { 0, 0, 30, 30 }).Color(clYellow),
-    Row(2, "Bild", ControlKind::PaintBox, { 10, 10, 100, 60 }).Color(clAqua).Font(kChartFont),
-    Row(3, "Ueber", ControlKind::Label, { 90, 50, 40, 30 }).Color(clFuchsia),
-    Row(4, "Hinweis", ControlKind::Memo, { 20, 20, 50, 30 }).ReadOnly(),
+    Row("Unter", ControlKind::Label, { 0, 0, 30, 30 }).Color(clYellow),
+    Row("Bild", ControlKind::PaintBox, { 10, 10, 100, 60 }).Color(clAqua).Font(kChartFont),
+    Row("Ueber", ControlKind::Label, { 90, 50, 40, 30 }).Color(clFuchsia),
+    Row("Hinweis", ControlKind::Memo, { 20, 20, 50, 30 }).ReadOnly(),
 };
 
 const QImage& ImageOf(Surface& surface)

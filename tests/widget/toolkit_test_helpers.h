@@ -2,6 +2,7 @@
 #pragma once
 
 #include "toolkit/form.h"
+#include "toolkit/layout_row.h"
 
 #include <QApplication>
 #include <QImage>
@@ -25,59 +26,8 @@ namespace toolkit::testing {
 
 inline constexpr IconSpec kNoIcon {};
 
-// One layout row, written as a chain: Row(1, "Feld", ControlKind::Edit, {10, 10, 80, 22}).Tab(0).
-class Row {
-public:
-    struct Rect {
-        int left, top, width, height;
-    };
-
-    constexpr Row(int order, std::string_view name, ControlKind kind, Rect rect)
-    {
-        spec_.order = order;
-        spec_.name = name;
-        spec_.kind = kind;
-        spec_.left = rect.left;
-        spec_.top = rect.top;
-        spec_.width = rect.width;
-        spec_.height = rect.height;
-        spec_.font.bold = false;
-    }
-
-    constexpr Row Caption(std::string_view caption) const
-    {
-        return With(&ControlSpec::caption, caption);
-    }
-    constexpr Row In(std::string_view parent) const { return With(&ControlSpec::parent, parent); }
-    constexpr Row Color(toolkit::Color color) const { return With(&ControlSpec::color, color); }
-    constexpr Row Font(toolkit::Font font) const { return With(&ControlSpec::font, font); }
-    constexpr Row Tab(int order) const { return With(&ControlSpec::tabOrder, order); }
-    constexpr Row ReadOnly() const { return With(&ControlSpec::readOnly, true); }
-    constexpr Row Lines(std::span<const MemoLine> lines) const
-    {
-        return With(&ControlSpec::lines, lines);
-    }
-    constexpr Row Bevels(Bevel outer, Bevel inner) const
-    {
-        return With(&ControlSpec::outerBevel, outer).With(&ControlSpec::innerBevel, inner);
-    }
-    constexpr Row Accessible(std::string_view name) const
-    {
-        return With(&ControlSpec::accessibleName, name);
-    }
-
-    constexpr operator ControlSpec() const { return spec_; }
-
-private:
-    template <class Value> constexpr Row With(Value ControlSpec::*member, Value value) const
-    {
-        Row row = *this;
-        row.spec_.*member = value;
-        return row;
-    }
-
-    ControlSpec spec_;
-};
+// The tests write their layout rows as the program does.
+using toolkit::Row;
 
 constexpr WindowSpec TestWindow(int width, int height, std::string_view activeControl = {})
 {

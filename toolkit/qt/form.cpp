@@ -59,16 +59,6 @@ bool Raises(ControlKind kind, Event event)
     qFatal("%s: %s", what, std::string(name).c_str());
 }
 
-std::vector<const ControlSpec*> InStoredOrder(std::span<const ControlSpec> controls)
-{
-    std::vector<const ControlSpec*> ordered;
-    for (const ControlSpec& control : controls)
-        ordered.push_back(&control);
-    std::stable_sort(ordered.begin(), ordered.end(),
-        [](const ControlSpec* a, const ControlSpec* b) { return a->order < b->order; });
-    return ordered;
-}
-
 } // namespace
 
 struct Form::Impl {
@@ -109,11 +99,11 @@ Form::Form(const WindowSpec& window, std::span<const ControlSpec> controls, cons
     impl_->window = CreateMainWindow(window, icon);
     impl_->activeControl = std::string(window.activeControl);
     std::vector<BuiltControl> created;
-    for (const ControlSpec* control : InStoredOrder(controls)) {
+    for (const ControlSpec& control : controls) {
         // A parent panel comes earlier in the stored order than the controls it holds.
-        const BuiltControl built = CreateControl(*control, impl_->ParentFor(*control));
-        if (!impl_->controls.emplace(std::string(control->name), built).second)
-            ProgrammingError("Two controls of one name", control->name);
+        const BuiltControl built = CreateControl(control, impl_->ParentFor(control));
+        if (!impl_->controls.emplace(std::string(control.name), built).second)
+            ProgrammingError("Two controls of one name", control.name);
         created.push_back(built);
     }
     StackInStoredOrder(created);
