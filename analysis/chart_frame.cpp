@@ -13,7 +13,7 @@ using toolkit::Color;
 using toolkit::Surface;
 
 constexpr int kRightEnd = ChartOriginX + ChartWidth; // the column of FreqMax
-constexpr int kTickSpacing = ChartWidth / 100;
+constexpr int TickSpacing = static_cast<int>(TickPixels);
 constexpr int kLongTick = 8;
 constexpr int kShortTick = 5;
 constexpr int kTicksPerLabel = 10;
@@ -52,7 +52,7 @@ void DrawFrame(Surface& surface)
 void DrawFrequencyTicks(Surface& surface)
 {
     for (int n = 0; n < 100; ++n) {
-        const int x = ChartOriginX + n * kTickSpacing;
+        const int x = ChartOriginX + n * TickSpacing;
         const bool labelled = n % kTicksPerLabel == 0;
         surface.SetPenColor(labelled && n > 0 ? kLabelledTickColor : kFrameColor);
         surface.MoveTo(x, BaselineY);

@@ -3,16 +3,17 @@
 // characters, such as a paste, is not filtered.
 #pragma once
 
-namespace app {
+#include "toolkit/controls.h"
 
-inline constexpr char32_t Backspace = 8;
+namespace app {
 
 // The character the field inserts for the typed key, or 0 when it ignores the key.
 constexpr char32_t FilterInputKey(char32_t key)
 {
     if (key == U',')
         key = U'.';
-    const bool accepted = key == U'.' || (key >= U'0' && key <= U'9') || key == Backspace;
+    const bool accepted
+        = key == U'.' || (key >= U'0' && key <= U'9') || key == toolkit::BackspaceKey;
     return accepted ? key : 0;
 }
 

@@ -27,6 +27,10 @@ public:
     virtual std::string Caption() const = 0;
 };
 
+// The characters a KeyPress handler sees for the Backspace and Enter keys.
+inline constexpr char32_t BackspaceKey = 8;
+inline constexpr char32_t EnterKey = 13;
+
 // A single-line edit field. Setting a different text runs its change event before returning.
 // The field holds at most kReadLimit characters: a longer text, pasted or set, is cut to them, so
 // that what the field shows is what it reads.

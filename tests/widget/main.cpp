@@ -1,6 +1,6 @@
 // Runs the widget tests inside one application object, on Qt's offscreen platform unless another
 // is chosen.
-#include "toolkit/qt/desktop_style.h"
+#include "toolkit/form.h"
 
 #include <QApplication>
 #include <gtest/gtest.h>
@@ -9,8 +9,8 @@ int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    toolkit::ApplyDesktopStyle();
+    // The program's application object, so that the tests see the program's style.
+    toolkit::Application application(argc, argv);
     // Each test closes its own windows; the program's rule of ending with the last one does not
     // apply here.
     QApplication::setQuitOnLastWindowClosed(false);

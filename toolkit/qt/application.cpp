@@ -1,7 +1,7 @@
 #include "toolkit/form.h"
-#include "toolkit/qt/desktop_style.h"
 
 #include <QApplication>
+#include <QStyleFactory>
 
 namespace toolkit {
 
@@ -9,7 +9,10 @@ struct Application::Impl {
     Impl(int& argc, char** argv)
         : app(argc, argv)
     {
-        ApplyDesktopStyle();
+        // One look on every desktop: the classic style, whose sunken edit frames and plain
+        // bevelled buttons are the look the layout was made for, and which paints less.
+        if (QStyle* classic = QStyleFactory::create(QStringLiteral("Windows")))
+            QApplication::setStyle(classic);
     }
     QApplication app;
 };

@@ -68,7 +68,7 @@ std::u32string EditWidget::Filtered(const std::u32string& typed)
 void EditWidget::InsertTyped(const std::u32string& characters)
 {
     for (char32_t character : characters) {
-        if (character == kBackspaceCharacter)
+        if (character == BackspaceKey)
             backspace();
         else if (QChar::isPrint(character))
             insert(QString::fromUcs4(&character, 1));

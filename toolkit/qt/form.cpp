@@ -8,7 +8,6 @@
 #include "toolkit/qt/print_picture.h"
 #include "toolkit/qt/qt_values.h"
 #include "toolkit/qt/save_picture_dialog.h"
-#include "toolkit/qt/stacking.h"
 #include "toolkit/qt/tab_chain.h"
 #include "toolkit/qt/window_commands.h"
 
@@ -106,7 +105,13 @@ Form::Form(const WindowSpec& window, std::span<const ControlSpec> controls, cons
             ProgrammingError("Two controls of one name", control.name);
         created.push_back(built);
     }
-    StackInStoredOrder(created);
+    // Created in stored order, the controls already lie each over the earlier ones; raising the
+    // windowed ones in turn lifts them above the labels and the surface, the last raised on top.
+    // Showing or hiding a control later never changes this.
+    for (const BuiltControl& control : created) {
+        if (IsWindowed(control.kind))
+            control.widget->raise();
+    }
     ApplyFocusChain(
         FocusChain(controls, [this](std::string_view name) { return impl_->Named(name).widget; }));
 }

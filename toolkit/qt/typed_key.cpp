@@ -56,10 +56,10 @@ std::optional<std::u32string> TypedCharacters(const QKeyEvent& event)
         // Ctrl+Backspace deletes a word; no character is typed.
         if (event.modifiers() & Qt::ControlModifier)
             return std::nullopt;
-        return std::u32string(1, kBackspaceCharacter);
+        return std::u32string(1, BackspaceKey);
     case Qt::Key_Return:
     case Qt::Key_Enter:
-        return std::u32string(1, kEnterCharacter);
+        return std::u32string(1, EnterKey);
     default:
         break;
     }

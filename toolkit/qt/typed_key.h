@@ -1,14 +1,13 @@
 // Which key presses count as typed characters for an edit field's KeyPress filter.
 #pragma once
 
+#include "toolkit/controls.h"
+
 #include <QKeyEvent>
 #include <optional>
 #include <string>
 
 namespace toolkit {
-
-inline constexpr char32_t kBackspaceCharacter = 8;
-inline constexpr char32_t kEnterCharacter = 13;
 
 // The characters a key press types: the printable text the field would insert, whatever modifier
 // is held (Alt, Super, AltGr, Shift), backspace as character 8 and Enter as 13. Nothing for the
