@@ -1,57 +1,49 @@
 #include "toolkit/qt/print_picture.h"
 
+#include "toolkit/print/print_module.h"
 #include "toolkit/qt/message_box.h"
 #include "toolkit/qt/page_picture.h"
 
+#include <QCoreApplication>
 #include <QDir>
-#include <QPainter>
-#include <QPrintDialog>
-#include <QPrinter>
-#include <QSaveFile>
+#include <QFileInfo>
+#include <QLibrary>
+
+#ifndef QUIRNAX_PRINT_MODULE_DIR
+#error "QUIRNAX_PRINT_MODULE_DIR names the print module's folder relative to the program's"
+#endif
 
 namespace toolkit {
 
 namespace {
 
-// Qt's printer says only that it failed; for a PDF file the folder tells why, found out with a
-// temporary file that is removed again.
-QString Failure(const QPrinter& printer)
+// Beside the program in the build tree, in its library folder once installed.
+QString PrintModulePath()
 {
-    const QString file = printer.outputFileName();
-    if (file.isEmpty())
-        return QStringLiteral("Das Bild wurde nicht gedruckt.\n%1").arg(printer.printerName());
-    QSaveFile probe(file);
-    const QString reason = probe.open(QIODevice::WriteOnly) ? QString() : probe.errorString();
-    probe.cancelWriting();
-    return QStringLiteral("Das Bild wurde nicht gedruckt.\n%1\n%2")
-        .arg(QDir::toNativeSeparators(file), reason);
+    const QDir programFolder(QCoreApplication::applicationDirPath());
+    const QString installed
+        = programFolder.filePath(QStringLiteral(QUIRNAX_PRINT_MODULE_DIR "/libquirnax_print.so"));
+    if (QFileInfo::exists(installed))
+        return installed;
+    return QStringLiteral(QUIRNAX_PRINT_MODULE_BUILD_PATH);
 }
 
 } // namespace
 
 void PrintPictureWithDialog(QWidget* parent, const QImage& picture)
 {
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setDocName(QStringLiteral("quirnax"));
-    printer.setCreator(QStringLiteral("quirnax"));
-    QPrintDialog dialog(&printer, parent);
-    dialog.setWindowTitle(QStringLiteral("Drucken"));
-    // One page: there is no range to choose.
-    dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
-    dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
-    dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
-    if (dialog.exec() != QDialog::Accepted)
-        return;
-
-    QPainter painter;
-    if (!painter.begin(&printer)) {
-        ShowMessageBox(parent, Failure(printer));
+    // Stays loaded for the next print; the program ends with it still loaded.
+    static QLibrary module(PrintModulePath());
+    const auto print = reinterpret_cast<decltype(&QuirnaxPrintPicture)>(
+        module.resolve(QuirnaxPrintPictureSymbol));
+    if (!print) {
+        ShowMessageBox(
+            parent, QStringLiteral("Drucken ist nicht möglich.\n%1").arg(module.errorString()));
         return;
     }
-    // The painter's origin is the top left corner of the printable area.
-    PaintPictureOnPage(
-        painter, QRect(QPoint(), printer.pageRect(QPrinter::DevicePixel).size().toSize()), picture);
-    painter.end();
+    QString failure;
+    if (!print(parent, picture, &PaintPictureOnPage, &failure))
+        ShowMessageBox(parent, failure);
 }
 
 } // namespace toolkit
