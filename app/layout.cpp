@@ -22,18 +22,18 @@ constexpr Font Bold(int pixelSize, Color color)
     return { "Arial", pixelSize, true, color };
 }
 
-constexpr Font kWindowFont = Bold(13, clBlack);
+constexpr Font WindowFont = Bold(13, clBlack);
 
-constexpr WindowSpec kWindow {
+constexpr WindowSpec MainWindowSpec {
     640,
     465,
     "     QUIRNAX  <=> Spektrumanalyse an Hf-Mischer-Schaltungen                 Vers. 1.0   ZEBKU",
     clSilver,
-    kWindowFont,
+    WindowFont,
     "Spektrum",
 };
 
-constexpr auto kHelpText = std::to_array<MemoLine>({
+constexpr auto HelpTextLines = std::to_array<MemoLine>({
     { 25, "", 0 },
     { 34, "Zweck des Programms", 0 },
     { 0, "", 0 },
@@ -55,7 +55,7 @@ constexpr auto kHelpText = std::to_array<MemoLine>({
     { 0, "", 0 },
 });
 
-constexpr auto kPrintHint = std::to_array<MemoLine>({
+constexpr auto PrintHintLines = std::to_array<MemoLine>({
     { 37, "", 0 },
     { 41, "Anweisung", 0 },
     { 37, "für das Drucken:", 0 },
@@ -102,16 +102,16 @@ constexpr Row Panel(std::string_view name, Rect rect)
 }
 
 // The rule under the button row: 3 blanks and 155 hyphens.
-constexpr std::string_view kDashedRule = "   "
-                                         "-----------------------------------------------------"
-                                         "-----------------------------------------------------"
-                                         "-------------------------------------------------";
+constexpr std::string_view DashedRule = "   "
+                                        "-----------------------------------------------------"
+                                        "-----------------------------------------------------"
+                                        "-------------------------------------------------";
 
 // The controls in stored order: creation and stacking.
-constexpr auto kControls = std::to_array<ControlSpec>({
+constexpr auto Controls = std::to_array<ControlSpec>({
     // The drawing surface is 532 pixels wide so that column 531, where FreqMax lies, is on it.
     PaintBox("PaintBox1", { 42, 72, 532, 179 })
-        .Font(kWindowFont)
+        .Font(WindowFont)
         .Color(clAqua)
         .Accessible("Spektrum"),
 
@@ -121,7 +121,7 @@ constexpr auto kControls = std::to_array<ControlSpec>({
     Label("Label4", { 24, 155, 16, 12 }).Caption("- 40").Font(Regular(9, clNavy)),
     Label("Label5", { 24, 114, 16, 12 }).Caption("- 20").Font(Regular(9, clNavy)),
     Label("Label6", { 575, 240, 39, 12 }).Caption(" [ MHz ]  ").Font(Regular(9, clPurple)),
-    Label("Label9", { -8, 30, 632, 16 }).Caption(kDashedRule).Font(kWindowFont),
+    Label("Label9", { -8, 30, 632, 16 }).Caption(DashedRule).Font(WindowFont),
     Label("F1L", { 370, 360, 53, 16 }).Caption(" in MHz :").Font(Regular(13, clBlack)),
     Label("Label8", { 26, 76, 11, 12 }).Caption("  0").Font(Regular(9, clNavy)),
 
@@ -189,13 +189,13 @@ constexpr auto kControls = std::to_array<ControlSpec>({
     Label("NO3F1", { 190, 358, 20, 14 }).Caption("OF3").Font(Regular(11, clBlack)),
     Label("Dim", { 280, 376, 33, 14 }).Caption("[ MHz ]").Font(Regular(11, clPurple)),
 
-    Button("ende", { 514, 10, 65, 19 }).Caption("Ende").Font(kWindowFont).Tab(7),
-    Button("HilfeEin", { 42, 10, 65, 19 }).Caption("HilfeEin").Font(kWindowFont).Tab(3),
-    Memo("Infohelp", { 82, 50, 449, 269 }).ReadOnly().Tab(0).Lines(kHelpText),
-    Button("HilfeAus", { 42, 10, 65, 19 }).Caption("HilfeAus").Font(kWindowFont).Tab(4),
+    Button("ende", { 514, 10, 65, 19 }).Caption("Ende").Font(WindowFont).Tab(7),
+    Button("HilfeEin", { 42, 10, 65, 19 }).Caption("HilfeEin").Font(WindowFont).Tab(3),
+    Memo("Infohelp", { 82, 50, 449, 269 }).ReadOnly().Tab(0).Lines(HelpTextLines),
+    Button("HilfeAus", { 42, 10, 65, 19 }).Caption("HilfeAus").Font(WindowFont).Tab(4),
     Panel("Panel1", { 422, 324, 81, 85 })
         .Caption(" Mischer =>")
-        .Font(kWindowFont)
+        .Font(WindowFont)
         .Color(clInactiveBorder)
         .Bevels(B::Raised, B::Raised)
         .Tab(1),
@@ -211,7 +211,7 @@ constexpr auto kControls = std::to_array<ControlSpec>({
         .Caption("Spektrum")
         .Font(Bold(13, clYellow))
         .Tab(0),
-    Button("Buttondruck", { 264, 10, 81, 19 }).Caption("Drucken").Font(kWindowFont).Tab(5),
+    Button("Buttondruck", { 264, 10, 81, 19 }).Caption("Drucken").Font(WindowFont).Tab(5),
     Panel("Panel2", { 358, 328, 63, 24 })
         .Caption("F1 >")
         .Font(Bold(21, clBlack))
@@ -224,13 +224,13 @@ constexpr auto kControls = std::to_array<ControlSpec>({
         .Color(clRed)
         .Bevels(B::None, B::None)
         .Tab(9),
-    Memo("mdrucken", { 84, 50, 445, 267 }).Tab(10).Lines(kPrintHint),
-    Button("Bdruckweg", { 264, 10, 81, 19 }).Caption("Hinweis zu").Font(kWindowFont).Tab(6),
+    Memo("mdrucken", { 84, 50, 445, 267 }).Tab(10).Lines(PrintHintLines),
+    Button("Bdruckweg", { 264, 10, 81, 19 }).Caption("Hinweis zu").Font(WindowFont).Tab(6),
 });
 
 // A small spectrum on aqua: two tall red lines in the centre, a medium black line and a short
 // magenta line further out on each side, all standing on row 28.
-constexpr auto kIconRows = std::to_array<std::string_view>({
+constexpr auto IconRows = std::to_array<std::string_view>({
     "................................",
     "................................",
     "................................",
@@ -265,31 +265,31 @@ constexpr auto kIconRows = std::to_array<std::string_view>({
     "................................",
 });
 
-constexpr auto kIconPalette = std::to_array<std::pair<char, Color>>({
+constexpr auto IconPalette = std::to_array<std::pair<char, Color>>({
     { '.', clAqua },
     { 'r', clRed },
     { 'k', clBlack },
     { 'm', clFuchsia },
 });
 
-static_assert(kControls.size() == ControlCount);
-static_assert(kIconRows.size() == 32);
+static_assert(Controls.size() == ControlCount);
+static_assert(IconRows.size() == 32);
 
-constexpr IconSpec kIcon { 32, kIconRows, kIconPalette };
+constexpr IconSpec MainIcon { 32, IconRows, IconPalette };
 
 } // namespace
 
 const WindowSpec& MainWindow()
 {
-    return kWindow;
+    return MainWindowSpec;
 }
 std::span<const ControlSpec> MainWindowControls()
 {
-    return kControls;
+    return Controls;
 }
 const IconSpec& MainWindowIcon()
 {
-    return kIcon;
+    return MainIcon;
 }
 
 } // namespace app

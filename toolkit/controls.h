@@ -32,13 +32,13 @@ inline constexpr char32_t BackspaceKey = 8;
 inline constexpr char32_t EnterKey = 13;
 
 // A single-line edit field. Setting a different text runs its change event before returning.
-// The field holds at most kReadLimit characters: a longer text, pasted or set, is cut to them, so
+// The field holds at most ReadLimit characters: a longer text, pasted or set, is cut to them, so
 // that what the field shows is what it reads.
 class Edit : public Control {
 public:
-    static constexpr int kReadLimit = 255;
+    static constexpr int ReadLimit = 255;
     virtual void SetText(std::string_view text) = 0;
-    // At most the first kReadLimit characters (not bytes) of the field's text.
+    // At most the first ReadLimit characters (not bytes) of the field's text.
     virtual std::string Text() const = 0;
 };
 

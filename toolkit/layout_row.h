@@ -11,6 +11,14 @@
 namespace toolkit {
 
 class Row {
+    // Defined before its users, so that clang can evaluate them in constant expressions.
+    template <class Value> constexpr Row With(Value ControlSpec::*member, Value value) const
+    {
+        Row row = *this;
+        row.spec_.*member = value;
+        return row;
+    }
+
 public:
     struct Rect {
         int left, top, width, height; // left and top from the parent's top-left corner
@@ -51,13 +59,6 @@ public:
     constexpr operator ControlSpec() const { return spec_; }
 
 private:
-    template <class Value> constexpr Row With(Value ControlSpec::*member, Value value) const
-    {
-        Row row = *this;
-        row.spec_.*member = value;
-        return row;
-    }
-
     ControlSpec spec_;
 };
 

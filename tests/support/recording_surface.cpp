@@ -36,7 +36,7 @@ void RecordingSurface::Plot(int x, int y, toolkit::Color color)
 int RecordingSurface::RenderText(int x, int y, std::string_view text)
 {
     texts_.push_back({ x, y, std::string(text), Font(), BackgroundColor() });
-    const int width = kCharacterWidth * CharacterCount(text);
+    const int width = CharacterWidth * CharacterCount(text);
     for (int row = y; row < y + Font().pixelSize; ++row)
         for (int column = x; column < x + width; ++column)
             if (column >= 0 && column < Width() && row >= 0 && row < Height())

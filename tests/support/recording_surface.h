@@ -32,13 +32,13 @@ struct TextOutput {
 class RecordingSurface : public toolkit::RasterSurface {
 public:
     // The chart surface's size in the window.
-    static constexpr int kWidth = 532;
-    static constexpr int kHeight = 179;
+    static constexpr int SmallWidth = 532;
+    static constexpr int SmallHeight = 179;
     // Text is not rendered: its opaque box is this many pixels wide per character and the font's
     // pixel size high, so that a test can find what the box covers.
-    static constexpr int kCharacterWidth = 6;
+    static constexpr int CharacterWidth = 6;
 
-    RecordingSurface(int width = kWidth, int height = kHeight);
+    RecordingSurface(int width = SmallWidth, int height = SmallHeight);
 
     void SetVisible(bool visible) override { visible_ = visible; }
     bool Visible() const override { return visible_; }

@@ -9,7 +9,7 @@ namespace {
 
 using support::FakeWindow;
 
-const std::string kTableAndAxisLabels[]
+const std::string TableAndAxisLabels[]
     = { "Ausgabe1", "gl1", "Wert1", "Ausgabe8", "gl8", "Wert8", "X0", "X5", "X10" };
 
 struct RunFixture : ::testing::Test {
@@ -40,12 +40,12 @@ TEST_F(RunFixture, AcceptedRunShowsTheTableDrawsTheChartAndWritesEveryStep)
 
 TEST_F(RunFixture, RefusedRunOnlyShowsTheTableAndAxisAndSaysWhy)
 {
-    const std::pair<double, double> kRefused[] = { { 12, 12 }, { 12, 10 } };
+    const std::pair<double, double> Refused[] = { { 12, 12 }, { 12, 10 } };
     analysis::RunAnalysis(10, 12, controls);
     const auto pixelsBefore = chart.Pixels();
     const std::size_t textsBefore = chart.Texts().size();
 
-    for (const auto& [f1, f2] : kRefused) {
+    for (const auto& [f1, f2] : Refused) {
         SCOPED_TRACE(f2);
         analysis::HideResultLabels(controls);
         helpText.SetVisible(true);
@@ -55,7 +55,7 @@ TEST_F(RunFixture, RefusedRunOnlyShowsTheTableAndAxisAndSaysWhy)
         ASSERT_FALSE(window.Messages().empty());
         EXPECT_EQ(window.Messages().back(), "F2 mu\u00df > F1 sein! ");
         EXPECT_FALSE(helpText.Visible());
-        for (const std::string& name : kTableAndAxisLabels)
+        for (const std::string& name : TableAndAxisLabels)
             EXPECT_TRUE(window.Label(name).Visible()) << name;
         EXPECT_FALSE(window.Label("LF1").Visible());
         EXPECT_EQ(window.Label("X10").Caption(), "31.0");
@@ -86,7 +86,7 @@ struct ExtremeCase {
 
 TEST_F(RunFixture, ExtremeInputsRunToTheEndAndHideWhatCannotBeDrawn)
 {
-    const ExtremeCase kCases[] = {
+    const ExtremeCase Cases[] = {
         { "empty window", -1, -0.5,
             { "LIM2OT", "LIM2O", "LF1T", "LF1", "LF2T", "LF2", "LIM3OT", "LIM3O", "LIM3UT", "LIM3U",
                 "LIM2UT", "LIM2U", "LO2F1T", "LO2F1", "LO2F2T", "LO2F2", "LO3F1T", "LO3F1" } },
@@ -94,7 +94,7 @@ TEST_F(RunFixture, ExtremeInputsRunToTheEndAndHideWhatCannotBeDrawn)
             { "LIM2OT", "LIM2O", "LF1T", "LF1", "LF2T", "LF2", "LIM3OT", "LIM3O", "LIM3UT", "LIM3U",
                 "LIM2UT", "LIM2U", "LO2F1T", "LO2F1", "LO2F2T", "LO2F2", "LO3F1T", "LO3F1" } },
     };
-    for (const ExtremeCase& c : kCases) {
+    for (const ExtremeCase& c : Cases) {
         SCOPED_TRACE(c.name);
         EXPECT_TRUE(analysis::RunAnalysis(c.f1, c.f2, controls));
         for (const char* name : c.hidden)

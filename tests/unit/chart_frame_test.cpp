@@ -8,11 +8,11 @@ namespace {
 using support::RecordingSurface;
 using toolkit::Color;
 
-constexpr Color kBlack { 0, 0, 0 };
-constexpr Color kWhite { 255, 255, 255 };
-constexpr Color kLabelledTick { 200, 0, 250 };
-constexpr Color kLevelLine { 144, 144, 255 };
-constexpr Color kTitleBox { 0, 0, 250 };
+constexpr Color Black { 0, 0, 0 };
+constexpr Color White { 255, 255, 255 };
+constexpr Color LabelledTick { 200, 0, 250 };
+constexpr Color LevelLine { 144, 144, 255 };
+constexpr Color TitleBox { 0, 0, 250 };
 
 struct PixelCase {
     const char* name;
@@ -20,39 +20,39 @@ struct PixelCase {
     std::optional<Color> expected; // nullopt: nothing drawn there
 };
 
-const PixelCase kFramePixels[] = {
-    { "top edge", 300, 0, kBlack },
-    { "baseline", 300, 172, kBlack },
-    { "plotting area", 330, 100, kWhite },
-    { "plotting area at the last column of the ticks", 530, 100, kWhite },
-    { "labelled tick on the baseline", 331, 172, kLabelledTick },
-    { "labelled tick's last row", 331, 178, kLabelledTick },
-    { "first labelled tick", 81, 178, kLabelledTick },
-    { "last labelled tick", 481, 178, kLabelledTick },
-    { "short tick's last row", 336, 176, kBlack },
+const PixelCase FramePixels[] = {
+    { "top edge", 300, 0, Black },
+    { "baseline", 300, 172, Black },
+    { "plotting area", 330, 100, White },
+    { "plotting area at the last column of the ticks", 530, 100, White },
+    { "labelled tick on the baseline", 331, 172, LabelledTick },
+    { "labelled tick's last row", 331, 178, LabelledTick },
+    { "first labelled tick", 81, 178, LabelledTick },
+    { "last labelled tick", 481, 178, LabelledTick },
+    { "short tick's last row", 336, 176, Black },
     { "below a short tick", 336, 177, std::nullopt },
-    { "first tick is long and black", 31, 178, kBlack },
-    { "closing tick", 530, 178, kBlack },
+    { "first tick is long and black", 31, 178, Black },
+    { "closing tick", 530, 178, Black },
     { "no tick at the axis end", 531, 173, std::nullopt },
-    { "long level tick's far end", 24, 92, kBlack },
+    { "long level tick's far end", 24, 92, Black },
     { "beyond a long level tick", 23, 92, std::nullopt },
-    { "short level tick on the left edge", 31, 96, kBlack },
+    { "short level tick on the left edge", 31, 96, Black },
     { "beyond a short level tick", 26, 96, std::nullopt },
-    { "last level tick lies on the top row", 27, 0, kBlack },
+    { "last level tick lies on the top row", 27, 0, Black },
     { "beyond the last level tick", 26, 0, std::nullopt },
-    { "level line crossing the left edge", 31, 52, kLevelLine },
-    { "level line's last pixel", 529, 52, kLevelLine },
-    { "level line stops short of the last column", 530, 52, kWhite },
-    { "left edge", 31, 101, kBlack },
-    { "title box over the frame's corner", 31, 0, kTitleBox },
-    { "title box over the top edge", 40, 0, kTitleBox },
-    { "top row at the closing column", 530, 0, kBlack },
-    { "below the top row at the closing column", 530, 1, kWhite },
-    { "above the baseline at the closing column", 530, 171, kWhite },
-    { "baseline at the closing column", 530, 172, kBlack },
-    { "right edge, top", 531, 0, kBlack },
-    { "right edge", 531, 100, kBlack },
-    { "right edge on the baseline", 531, 172, kBlack },
+    { "level line crossing the left edge", 31, 52, LevelLine },
+    { "level line's last pixel", 529, 52, LevelLine },
+    { "level line stops short of the last column", 530, 52, White },
+    { "left edge", 31, 101, Black },
+    { "title box over the frame's corner", 31, 0, TitleBox },
+    { "title box over the top edge", 40, 0, TitleBox },
+    { "top row at the closing column", 530, 0, Black },
+    { "below the top row at the closing column", 530, 1, White },
+    { "above the baseline at the closing column", 530, 171, White },
+    { "baseline at the closing column", 530, 172, Black },
+    { "right edge, top", 531, 0, Black },
+    { "right edge", 531, 100, Black },
+    { "right edge on the baseline", 531, 172, Black },
     { "left of the chart", 10, 100, std::nullopt },
     { "below the chart", 200, 178, std::nullopt },
 };
@@ -61,7 +61,7 @@ TEST(ChartFrame, DrawsFrameTicksLevelLinesAndTitle)
 {
     RecordingSurface surface;
     analysis::DrawChartFrame(surface);
-    for (const PixelCase& c : kFramePixels)
+    for (const PixelCase& c : FramePixels)
         EXPECT_EQ(surface.Pixel(c.x, c.y), c.expected)
             << c.name << " at (" << c.x << ", " << c.y << ")";
 }
@@ -79,7 +79,7 @@ TEST(ChartFrame, WritesTheTitleInItsFontAndMovesTheSurfaceToItsPlace)
     EXPECT_EQ(title.y, 0);
     EXPECT_EQ(title.text, "Spektrum");
     EXPECT_EQ(title.font, (toolkit::SurfaceFont { "Arial", 11, true, toolkit::clYellow }));
-    EXPECT_EQ(title.background, kTitleBox);
+    EXPECT_EQ(title.background, TitleBox);
 }
 
 TEST(ChartFrame, WipesTheLastRunsLinesInsideTheChartOnly)
@@ -90,8 +90,8 @@ TEST(ChartFrame, WipesTheLastRunsLinesInsideTheChartOnly)
     surface.LineTo(200, 179);
     analysis::DrawChartFrame(surface);
 
-    EXPECT_EQ(surface.Pixel(200, 100), kWhite);
-    EXPECT_EQ(surface.Pixel(200, 0), kBlack);
+    EXPECT_EQ(surface.Pixel(200, 100), White);
+    EXPECT_EQ(surface.Pixel(200, 0), Black);
     EXPECT_EQ(surface.Pixel(200, 178), toolkit::clRed);
 }
 

@@ -13,7 +13,7 @@ struct AxisCase {
     std::array<const char*, 11> captions; // X0 ... X10
 };
 
-const AxisCase kAxisCases[] = {
+const AxisCase AxisCases[] = {
     { "start-up window", 1, 31,
         { "1.0", "4.0", "7.0", "10.0", "13.0", "16.0", "19.0", "22.0", "25.0", "28.0", "31.0" } },
     { "window below 1 MHz", 0, 2,
@@ -41,7 +41,7 @@ struct AxisLabels {
 
 TEST(FrequencyAxis, CaptionsRunFromFreqMinToFreqMaxInTenSteps)
 {
-    for (const AxisCase& c : kAxisCases) {
+    for (const AxisCase& c : AxisCases) {
         SCOPED_TRACE(c.name);
         AxisLabels axis;
         analysis::LabelFrequencyAxis(c.freqMin, c.freqMax, axis.labels);
@@ -54,9 +54,9 @@ TEST(FrequencyAxis, EachLabelStandsSevenPixelsLeftOfItsTick)
 {
     AxisLabels axis;
     analysis::LabelFrequencyAxis(1, 31, axis.labels);
-    constexpr int kPaintBoxLeft = 31;
+    constexpr int PaintBoxLeft = 31;
     for (int k = 0; k <= 10; ++k) {
-        const int tickInWindow = kPaintBoxLeft + 31 + 50 * k;
+        const int tickInWindow = PaintBoxLeft + 31 + 50 * k;
         EXPECT_EQ(axis.fakes[k].Left(), tickInWindow - 7) << "X" << k;
     }
 }

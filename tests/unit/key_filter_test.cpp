@@ -10,7 +10,7 @@ struct KeyCase {
     char32_t inserted; // 0: the field ignores the key
 };
 
-constexpr KeyCase kKeyCases[] = {
+constexpr KeyCase KeyCases[] = {
     { "digit zero", U'0', U'0' },
     { "digit nine", U'9', U'9' },
     { "point", U'.', U'.' },
@@ -32,7 +32,7 @@ constexpr KeyCase kKeyCases[] = {
 
 TEST(KeyFilter, InsertsOnlyDigitsPointsAndBackspace)
 {
-    for (const KeyCase& c : kKeyCases)
+    for (const KeyCase& c : KeyCases)
         EXPECT_EQ(app::FilterInputKey(c.typed), c.inserted) << c.name;
 }
 

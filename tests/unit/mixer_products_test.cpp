@@ -24,7 +24,7 @@ struct WrittenOut {
     double (*value)(double f1, double f2);
 };
 
-const WrittenOut kWindowProducts[] = {
+const WrittenOut ShownProducts[] = {
     { 1, 0, "f1", [](double f1, double) { return f1; } },
     { 0, 1, "f2", [](double, double f2) { return f2; } },
     { -1, 1, "f2 - f1", [](double f1, double f2) { return f2 - f1; } },
@@ -54,12 +54,12 @@ std::vector<double> InputsOfInterest()
 
 TEST(MixerProducts, TableHoldsTheWindowsProductsWithTheirNotation)
 {
-    ASSERT_EQ(MixerProducts.size(), std::size(kWindowProducts));
+    ASSERT_EQ(MixerProducts.size(), std::size(ShownProducts));
     for (std::size_t i = 0; i < MixerProducts.size(); ++i) {
-        SCOPED_TRACE(kWindowProducts[i].notation);
-        EXPECT_EQ(MixerProducts[i].m, kWindowProducts[i].m);
-        EXPECT_EQ(MixerProducts[i].n, kWindowProducts[i].n);
-        EXPECT_EQ(MixerProducts[i].notation, kWindowProducts[i].notation);
+        SCOPED_TRACE(ShownProducts[i].notation);
+        EXPECT_EQ(MixerProducts[i].m, ShownProducts[i].m);
+        EXPECT_EQ(MixerProducts[i].n, ShownProducts[i].n);
+        EXPECT_EQ(MixerProducts[i].notation, ShownProducts[i].notation);
     }
     std::set<std::string_view> names;
     for (const analysis::MixerProduct& product : MixerProducts)
@@ -69,7 +69,7 @@ TEST(MixerProducts, TableHoldsTheWindowsProductsWithTheirNotation)
 TEST(MixerProducts, ValueIsBitForBitTheWindowsFormula)
 {
     const std::vector<double> inputs = InputsOfInterest();
-    for (const WrittenOut& product : kWindowProducts) {
+    for (const WrittenOut& product : ShownProducts) {
         SCOPED_TRACE(product.notation);
         for (const double f1 : inputs) {
             for (const double f2 : inputs) {

@@ -17,7 +17,7 @@ struct LineCase {
     int endX, endY; // a pixel it must leave alone
 };
 
-constexpr LineCase kLineCases[] = {
+constexpr LineCase LineCases[] = {
     { "rightwards leaves out its end", 2, 5, 8, 5, 7, 5, 8, 5 },
     { "leftwards leaves out its end", 8, 5, 2, 5, 3, 5, 2, 5 },
     { "downwards leaves out its end", 4, 1, 4, 9, 4, 8, 4, 9 },
@@ -29,7 +29,7 @@ constexpr LineCase kLineCases[] = {
 
 TEST(RasterSurface, LineCoversItsStartButNotItsEnd)
 {
-    for (const LineCase& c : kLineCases) {
+    for (const LineCase& c : LineCases) {
         SCOPED_TRACE(c.name);
         RecordingSurface surface(12, 12);
         surface.SetPenColor(clRed);
@@ -47,16 +47,16 @@ TEST(RasterSurface, LineCoversItsStartButNotItsEnd)
 // that lie inside.
 TEST(RasterSurface, StraightLinesCoverTheirRunUpToTheEndClippedAtEachEdge)
 {
-    constexpr int kWidth = 6;
-    constexpr int kHeight = 5;
+    constexpr int SmallWidth = 6;
+    constexpr int SmallHeight = 5;
     const auto covers = [](int from, int to, int at) {
         return from < to ? from <= at && at < to : to < at && at <= from;
     };
     for (const bool horizontal : { true, false }) {
-        for (int across = -1; across <= (horizontal ? kHeight : kWidth); ++across) {
+        for (int across = -1; across <= (horizontal ? SmallHeight : SmallWidth); ++across) {
             for (int from = -2; from <= 8; ++from) {
                 for (int to = -2; to <= 8; ++to) {
-                    RecordingSurface surface(kWidth, kHeight);
+                    RecordingSurface surface(SmallWidth, SmallHeight);
                     surface.SetPenColor(clRed);
                     if (horizontal) {
                         surface.MoveTo(from, across);
@@ -65,12 +65,12 @@ TEST(RasterSurface, StraightLinesCoverTheirRunUpToTheEndClippedAtEachEdge)
                         surface.MoveTo(across, from);
                         surface.LineTo(across, to);
                     }
-                    std::vector<std::optional<toolkit::Color>> expected(kWidth * kHeight);
-                    for (int y = 0; y < kHeight; ++y)
-                        for (int x = 0; x < kWidth; ++x)
+                    std::vector<std::optional<toolkit::Color>> expected(SmallWidth * SmallHeight);
+                    for (int y = 0; y < SmallHeight; ++y)
+                        for (int x = 0; x < SmallWidth; ++x)
                             if (horizontal ? y == across && covers(from, to, x)
                                            : x == across && covers(from, to, y))
-                                expected[y * kWidth + x] = clRed;
+                                expected[y * SmallWidth + x] = clRed;
                     ASSERT_EQ(surface.Pixels(), expected)
                         << (horizontal ? "row " : "column ") << across << " from " << from << " to "
                         << to;
@@ -86,13 +86,13 @@ TEST(RasterSurface, StraightLinesAcrossTheWholeCoordinateRangeCoverTheSurface)
         const char* name;
         int x0, y0, x1, y1;
     };
-    constexpr Case kCases[] = {
+    constexpr Case Cases[] = {
         { "rightwards", INT_MIN, 3, INT_MAX, 3 },
         { "leftwards", INT_MAX, 3, INT_MIN, 3 },
         { "downwards", 3, INT_MIN, 3, INT_MAX },
         { "upwards", 3, INT_MAX, 3, INT_MIN },
     };
-    for (const Case& c : kCases) {
+    for (const Case& c : Cases) {
         SCOPED_TRACE(c.name);
         RecordingSurface surface(12, 12);
         surface.SetPenColor(clRed);
@@ -130,7 +130,7 @@ TEST(RasterSurface, TextMovesThePenPastItsWidth)
     RecordingSurface surface;
     surface.SetFontSize(8);
     surface.TextOut(10, 4, "abc");
-    EXPECT_EQ(surface.PenX(), 10 + 3 * RecordingSurface::kCharacterWidth);
+    EXPECT_EQ(surface.PenX(), 10 + 3 * RecordingSurface::CharacterWidth);
     EXPECT_EQ(surface.PenY(), 4);
     ASSERT_EQ(surface.Texts().size(), 1u);
     EXPECT_EQ(surface.Texts()[0].font.pixelSize, 11);

@@ -15,7 +15,7 @@ struct TableCase {
     std::array<const char*, 8> values; // Wert1 ... Wert8
 };
 
-const TableCase kTableCases[] = {
+const TableCase TableCases[] = {
     { "start-up inputs", 10, 12,
         { "2.000", "8.000", "14.000", "22.000", "20.000", "24.000", "30.000", "0.300" } },
     { "lower IM3 exactly zero", 10, 20,
@@ -50,7 +50,7 @@ struct TableFixture : ::testing::Test {
 
 TEST_F(TableFixture, ValueCaptionsShowNumbersOrTheRowsTexts)
 {
-    for (const TableCase& c : kTableCases) {
+    for (const TableCase& c : TableCases) {
         SCOPED_TRACE(c.name);
         for (int row = 1; row <= 8; ++row)
             window.Label("Wert" + std::to_string(row)).SetCaption("old");
@@ -62,13 +62,13 @@ TEST_F(TableFixture, ValueCaptionsShowNumbersOrTheRowsTexts)
 
 TEST_F(TableFixture, WritesExpressionsAndLeavesVisibilityAndEqualsSignsAlone)
 {
-    constexpr std::array<const char*, 8> kExpressions { "f2 - f1 ", "2*f1 - f2 ", "2*f2 - f1 ",
+    constexpr std::array<const char*, 8> Expressions { "f2 - f1 ", "2*f1 - f2 ", "2*f2 - f1 ",
         "f1 + f2 ", "2*f1 ", "2*f2 ", "3*f1 ", "Teilung" };
     Fill(10, 12);
     for (int row = 1; row <= 8; ++row) {
         SCOPED_TRACE(row);
         const std::string number = std::to_string(row);
-        EXPECT_EQ(window.Label("Ausgabe" + number).Caption(), kExpressions[row - 1]);
+        EXPECT_EQ(window.Label("Ausgabe" + number).Caption(), Expressions[row - 1]);
         EXPECT_EQ(window.Label("gl" + number).Caption(), "gl" + number);
         EXPECT_FALSE(window.Label("Ausgabe" + number).Visible());
         EXPECT_FALSE(window.Label("Wert" + number).Visible());

@@ -13,10 +13,10 @@ namespace {
 using support::FakeWindow;
 using toolkit::Color;
 
-constexpr Color kBlue { 0, 0, 255 };
-constexpr Color kRed { 255, 0, 0 };
-constexpr Color kFuchsia { 255, 0, 255 };
-constexpr Color kGray { 128, 128, 128 };
+constexpr Color Blue { 0, 0, 255 };
+constexpr Color Red { 255, 0, 0 };
+constexpr Color Fuchsia { 255, 0, 255 };
+constexpr Color Gray { 128, 128, 128 };
 
 // The lines are drawn on an empty surface here, so that "not drawn" is visible.
 struct SpectralFixture : ::testing::Test {
@@ -46,19 +46,19 @@ struct LineCase {
 
 TEST_F(SpectralFixture, StartUpInputsDrawNineLinesAtTheirColumnsAndLevels)
 {
-    const LineCase kLines[] = {
-        { "upper IM2", 381, 128, kBlue },
-        { "F1", 181, 12, kRed },
-        { "F2", 214, 12, kRed },
-        { "upper IM3", 248, 150, kFuchsia },
-        { "lower IM3", 148, 150, kFuchsia },
-        { "lower IM2", 48, 128, kBlue },
-        { "2*F1", 348, 142, kGray },
-        { "2*F2", 414, 72, kGray },
-        { "3*F1", 514, 88, kGray },
+    const LineCase ExpectedLines[] = {
+        { "upper IM2", 381, 128, Blue },
+        { "F1", 181, 12, Red },
+        { "F2", 214, 12, Red },
+        { "upper IM3", 248, 150, Fuchsia },
+        { "lower IM3", 148, 150, Fuchsia },
+        { "lower IM2", 48, 128, Blue },
+        { "2*F1", 348, 142, Gray },
+        { "2*F2", 414, 72, Gray },
+        { "3*F1", 514, 88, Gray },
     };
     Draw(10, 12);
-    for (const LineCase& line : kLines) {
+    for (const LineCase& line : ExpectedLines) {
         SCOPED_TRACE(line.component);
         ExpectColumn(line.x, line.top - 1, line.top - 1, std::nullopt);
         ExpectColumn(line.x, line.top, 171, line.colour);
@@ -74,7 +74,7 @@ struct MarkerCase {
 
 TEST_F(SpectralFixture, StartUpInputsPlaceAndCaptionEveryMarker)
 {
-    const MarkerCase kMarkers[] = {
+    const MarkerCase ExpectedMarkers[] = {
         { "LIM2OT", 405, "IM2 " },
         { "LIM2O", 391, "22.0 MHz " },
         { "LF1T", 205, "F1 " },
@@ -95,7 +95,7 @@ TEST_F(SpectralFixture, StartUpInputsPlaceAndCaptionEveryMarker)
         { "LO3F1", 524, "30.0 MHz " },
     };
     Draw(10, 12);
-    for (const MarkerCase& marker : kMarkers) {
+    for (const MarkerCase& marker : ExpectedMarkers) {
         SCOPED_TRACE(marker.label);
         const support::FakeLabel& label = window.Label(marker.label);
         EXPECT_EQ(label.Left(), marker.left);
@@ -108,14 +108,14 @@ TEST_F(SpectralFixture, LaterComponentsPaintOverEarlierOnesInTheSameColumn)
 {
     Draw(10, 20);
     // Lower IM2 over F1.
-    ExpectColumn(153, 12, 127, kRed);
-    ExpectColumn(153, 128, 171, kBlue);
+    ExpectColumn(153, 12, 127, Red);
+    ExpectColumn(153, 128, 171, Blue);
     // 2*F1 over F2.
-    ExpectColumn(275, 12, 141, kRed);
-    ExpectColumn(275, 142, 171, kGray);
+    ExpectColumn(275, 12, 141, Red);
+    ExpectColumn(275, 142, 171, Gray);
     // 3*F1, drawn last and longest, hides the upper IM2 and upper IM3 completely.
     ExpectColumn(397, 87, 87, std::nullopt);
-    ExpectColumn(397, 88, 171, kGray);
+    ExpectColumn(397, 88, 171, Gray);
     EXPECT_EQ(window.Label("LIM2OT").Left(), 421);
     EXPECT_EQ(window.Label("LIM3OT").Left(), 421);
     EXPECT_EQ(window.Label("LIM2O").Left(), 407);
@@ -125,18 +125,18 @@ TEST_F(SpectralFixture, LaterComponentsPaintOverEarlierOnesInTheSameColumn)
 TEST_F(SpectralFixture, ZeroF1DrawsItsHarmonicsOnTheLeftEdge)
 {
     Draw(0, 5);
-    ExpectColumn(31, 12, 87, kRed);
-    ExpectColumn(31, 88, 171, kGray);
+    ExpectColumn(31, 12, 87, Red);
+    ExpectColumn(31, 88, 171, Gray);
     // F2 hides the upper IM2; the lower IM2, drawn later, paints its foot blue again.
-    ExpectColumn(258, 12, 127, kRed);
-    ExpectColumn(258, 128, 171, kBlue);
+    ExpectColumn(258, 12, 127, Red);
+    ExpectColumn(258, 128, 171, Blue);
 }
 
 TEST_F(SpectralFixture, LineAtTheRightEndOfAWideWindowIsSeen)
 {
     Draw(400, 500);
     ExpectColumn(531, 87, 87, std::nullopt);
-    ExpectColumn(531, 88, 171, kGray);
+    ExpectColumn(531, 88, 171, Gray);
     EXPECT_EQ(window.Label("LO3F1T").Left(), 555);
     EXPECT_EQ(window.Label("LO3F1").Left(), 541);
     EXPECT_EQ(window.Label("LO3F1").Caption(), "1200.0 MHz ");
@@ -150,25 +150,25 @@ struct HiddenCase {
 
 TEST_F(SpectralFixture, ComponentsNotDrawnHideBothMarkersUntilDrawnAgain)
 {
-    const std::vector<const char*> kAllMarkers { "LIM2OT", "LIM2O", "LF1T", "LF1", "LF2T", "LF2",
+    const std::vector<const char*> AllMarkers { "LIM2OT", "LIM2O", "LF1T", "LF1", "LF2T", "LF2",
         "LIM3OT", "LIM3O", "LIM3UT", "LIM3U", "LIM2UT", "LIM2U", "LO2F1T", "LO2F1", "LO2F2T",
         "LO2F2", "LO3F1T", "LO3F1" };
-    const HiddenCase kCases[] = {
+    const HiddenCase Cases[] = {
         { "lower IM3 at zero", 10, 20, { "LIM3UT", "LIM3U" } },
         { "lower IM3 at 1 MHz is drawn", 10, 19, {} },
         { "lower IM3 negative", 0, 5, { "LIM3UT", "LIM3U" } },
         { "upper IM2 negative", -3, 1, { "LIM2OT", "LIM2O", "LIM3UT", "LIM3U" } },
         { "lower IM2 lost in the window's rounding", 1e17, 1.2e17, { "LIM2UT", "LIM2U" } },
-        { "empty window", -1, -0.5, kAllMarkers },
+        { "empty window", -1, -0.5, AllMarkers },
         { "columns beyond the pixel range", -1e300, 1,
             { "LIM2OT", "LIM2O", "LF1T", "LF1", "LIM3OT", "LIM3O", "LIM3UT", "LIM3U", "LIM2UT",
                 "LIM2U", "LO2F1T", "LO2F1", "LO3F1T", "LO3F1" } },
         { "start-up inputs show all again", 10, 12, {} },
     };
-    for (const HiddenCase& c : kCases) {
+    for (const HiddenCase& c : Cases) {
         SCOPED_TRACE(c.name);
         Draw(c.f1, c.f2);
-        for (const char* name : kAllMarkers) {
+        for (const char* name : AllMarkers) {
             const bool hidden = std::find(c.hidden.begin(), c.hidden.end(), std::string_view(name))
                 != c.hidden.end();
             EXPECT_EQ(window.Label(name).Visible(), !hidden) << name;
@@ -179,7 +179,7 @@ TEST_F(SpectralFixture, ComponentsNotDrawnHideBothMarkersUntilDrawnAgain)
 TEST_F(SpectralFixture, LowerIM3JustAboveZeroStandsNearTheLeftEdge)
 {
     Draw(10, 19);
-    ExpectColumn(44, 150, 171, kFuchsia);
+    ExpectColumn(44, 150, 171, Fuchsia);
     EXPECT_EQ(window.Label("LIM3U").Caption(), "1.0 MHz ");
 }
 

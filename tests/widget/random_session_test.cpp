@@ -23,14 +23,14 @@
 
 namespace {
 
-constexpr int kSteps = 3000;
-constexpr std::uint32_t kDefaultSeed = 20261212;
+constexpr int Steps = 3000;
+constexpr std::uint32_t DefaultSeed = 20261212;
 
 std::uint32_t SessionSeed()
 {
     bool ok = false;
     const int seed = qEnvironmentVariableIntValue("QUIRNAX_RANDOM_SEED", &ok);
-    return ok ? static_cast<std::uint32_t>(seed) : kDefaultSeed;
+    return ok ? static_cast<std::uint32_t>(seed) : DefaultSeed;
 }
 
 // What the change handler of a field reads: its first 255 characters.
@@ -47,9 +47,9 @@ struct GroupState {
     std::vector<std::array<bool, 3>> allowed;
 };
 
-const GroupState kHelpGroup { "help group", { "Infohelp", "HilfeEin", "HilfeAus" },
+const GroupState HelpGroup { "help group", { "Infohelp", "HilfeEin", "HilfeAus" },
     { { false, true, false }, { true, false, true }, { false, false, true } } };
-const GroupState kPrintHintGroup { "print-hint group", { "mdrucken", "Buttondruck", "Bdruckweg" },
+const GroupState PrintHintGroup { "print-hint group", { "mdrucken", "Buttondruck", "Bdruckweg" },
     { { false, true, false }, { true, false, true } } };
 
 void ExpectAllowedState(const GroupState& group)
@@ -106,20 +106,20 @@ protected:
 
 QString RandomSession::RandomText()
 {
-    static const char* const kNumbers[] = { " 12.5", "-3", "1E3", "1e$10", "0.0004", "1e17", "-1",
-        "-0.5", "400", "500.", ".5", "12345.6", "1.7976931348623157e308" };
+    static const char* const NumberTexts[] = { " 12.5", "-3", "1E3", "1e$10", "0.0004", "1e17",
+        "-1", "-0.5", "400", "500.", ".5", "12345.6", "1.7976931348623157e308" };
     if (Chance(0.5))
-        return QString::fromUtf8(kNumbers[Pick(std::size(kNumbers))]);
+        return QString::fromUtf8(NumberTexts[Pick(std::size(NumberTexts))]);
     // The field holds only the first 255 characters, which here are a number.
     if (Chance(0.15))
         return QString(255, u'2') + QString::fromUtf8("x 1,5");
-    static const char* const kPieces[] = { "0", "1", "7", "9", ".", ",", "-", "+", " ", "E", "e",
+    static const char* const Pieces[] = { "0", "1", "7", "9", ".", ",", "-", "+", " ", "E", "e",
         "$", "1F", "E4998", "E-4999", "e$1386", "1e308", "1E400", "ab", "\t", "\n", "\r", "\x01",
         "\x7f", "ß", "µ", "€", "\u0661" };
     QString text;
     const int pieces = Chance(0.2) ? 300 : Pick(8);
     for (int i = 0; i < pieces; ++i)
-        text += QString::fromUtf8(kPieces[Pick(std::size(kPieces))]);
+        text += QString::fromUtf8(Pieces[Pick(std::size(Pieces))]);
     return text;
 }
 
@@ -143,16 +143,16 @@ void RandomSession::Paste(QWidget* field)
 
 void RandomSession::TypeKey(QWidget* target)
 {
-    static constexpr Qt::Key kKeys[]
+    static constexpr Qt::Key TypedKeys[]
         = { Qt::Key_0, Qt::Key_1, Qt::Key_2, Qt::Key_5, Qt::Key_9, Qt::Key_Comma, Qt::Key_Period,
               Qt::Key_A, Qt::Key_E, Qt::Key_Minus, Qt::Key_Space, Qt::Key_Backspace, Qt::Key_Delete,
               Qt::Key_Left, Qt::Key_Right, Qt::Key_Home, Qt::Key_End, Qt::Key_Return, Qt::Key_Tab };
-    static constexpr Qt::Key kEditingShortcuts[] = { Qt::Key_A, Qt::Key_Z, Qt::Key_X, Qt::Key_Y };
+    static constexpr Qt::Key EditingShortcuts[] = { Qt::Key_A, Qt::Key_Z, Qt::Key_X, Qt::Key_Y };
     if (Chance(0.1))
         QTest::keyClick(
-            target, kEditingShortcuts[Pick(std::size(kEditingShortcuts))], Qt::ControlModifier);
+            target, EditingShortcuts[Pick(std::size(EditingShortcuts))], Qt::ControlModifier);
     else
-        QTest::keyClick(target, kKeys[Pick(std::size(kKeys))]);
+        QTest::keyClick(target, TypedKeys[Pick(std::size(TypedKeys))]);
 }
 
 // Clicks whatever the user hits at this point of the window: the topmost visible control there.
@@ -181,14 +181,14 @@ std::string RandomSession::ClickInside(const char* name)
 std::string RandomSession::RandomAction()
 {
     // HilfeEin and HilfeAus share a place, and so do Buttondruck and Bdruckweg.
-    static const char* const kClickPlaces[] = { "HilfeEin", "HilfeEin", "Buttondruck",
-        "Buttondruck", "Spektrum", "Spektrum", "FE1", "FE2" };
-    static const char* const kFields[] = { "FE1", "FE2" };
+    static const char* const ClickPlaces[] = { "HilfeEin", "HilfeEin", "Buttondruck", "Buttondruck",
+        "Spektrum", "Spektrum", "FE1", "FE2" };
+    static const char* const FieldNames[] = { "FE1", "FE2" };
     switch (Pick(12)) {
     case 10:
     case 11: {
         // What the user does most: replaces a field's text by a typed number.
-        const char* field = kFields[Pick(2)];
+        const char* field = FieldNames[Pick(2)];
         QWidget* edit = Find(field);
         QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
         QTest::keyClicks(edit, QString::number(Pick(400) / (Chance(0.5) ? 1.0 : 8.0)));
@@ -197,19 +197,19 @@ std::string RandomSession::RandomAction()
     case 0:
     case 1:
     case 2: {
-        const char* field = kFields[Pick(2)];
+        const char* field = FieldNames[Pick(2)];
         TypeKey(Find(field));
         return std::string("key into ") + field;
     }
     case 3: {
-        const char* field = kFields[Pick(2)];
+        const char* field = FieldNames[Pick(2)];
         Paste(Find(field));
         return std::string("paste into ") + field + " giving " + Text(field).toStdString();
     }
     case 4:
     case 5:
     case 6:
-        return "click on " + ClickInside(kClickPlaces[Pick(std::size(kClickPlaces))]);
+        return "click on " + ClickInside(ClickPlaces[Pick(std::size(ClickPlaces))]);
     case 7:
         return "click into the chart area on " + ClickInside("PaintBox1");
     case 8:
@@ -242,8 +242,8 @@ void RandomSession::CheckInvariants(bool ranNow)
     const double f2 = quirb.InputF2();
     EXPECT_EQ(f1, ParsedField("FE1")) << "F1 does not follow the text of FE1";
     EXPECT_EQ(f2, ParsedField("FE2")) << "F2 does not follow the text of FE2";
-    ExpectAllowedState(kHelpGroup);
-    ExpectAllowedState(kPrintHintGroup);
+    ExpectAllowedState(HelpGroup);
+    ExpectAllowedState(PrintHintGroup);
 
     const bool accepted = ranNow && f1 < f2;
     if (ranNow) {
@@ -295,7 +295,7 @@ TEST_F(RandomSession, ThousandsOfRandomActionsKeepTheWindowConsistent)
     SCOPED_TRACE(testing::Message()
         << "random session with seed " << SessionSeed()
         << " (replay with QUIRNAX_RANDOM_SEED=" << SessionSeed() << ")");
-    for (int step = 0; step < kSteps && !HasFailure(); ++step) {
+    for (int step = 0; step < Steps && !HasFailure(); ++step) {
         messages_.clear();
         messageCloser_.start();
         const std::string action = RandomAction();

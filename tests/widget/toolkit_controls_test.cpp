@@ -12,7 +12,7 @@ using testing::Row;
 using testing::ShowAndSettle;
 using testing::WidgetNamed;
 
-constexpr Font kYellowBold { .name = "Arial", .pixelSize = 13, .bold = true, .color = clYellow };
+constexpr Font YellowBold { .name = "Arial", .pixelSize = 13, .bold = true, .color = clYellow };
 
 TEST(ToolkitPanel, PaintsARaisedRimAroundASunkenRingItsColourAndACentredCaption)
 {
@@ -20,10 +20,10 @@ TEST(ToolkitPanel, PaintsARaisedRimAroundASunkenRingItsColourAndACentredCaption)
         Row("Platte", ControlKind::Panel, { 5, 5, 40, 30 })
             .Caption("F1")
             .Color(clBlue)
-            .Font(kYellowBold)
+            .Font(YellowBold)
             .Bevels(Bevel::Raised, Bevel::Lowered),
     };
-    Form form(testing::TestWindow(60, 50), layout, testing::kNoIcon);
+    Form form(testing::TestWindow(60, 50), layout, testing::WithoutIcon);
     const QImage image = WidgetNamed("Platte")->grab().toImage();
 
     const QColor light(Qt::white);
@@ -60,16 +60,16 @@ TEST(ToolkitPanel, PaintsARaisedRimAroundASunkenRingItsColourAndACentredCaption)
     EXPECT_NEAR(caption.center().y(), 14.5, 2);
 }
 
-constexpr MemoLine kLines[] = { { 2, "Zweck", 1 }, { 0, "", 0 }, { 3, "für", 0 } };
+constexpr MemoLine ExpectedLines[] = { { 2, "Zweck", 1 }, { 0, "", 0 }, { 3, "für", 0 } };
 
-constexpr ControlSpec kMemoLayout[] = {
-    Row("Hinweis", ControlKind::Memo, { 5, 5, 100, 60 }).Lines(kLines).Tab(0),
-    Row("Hilfe", ControlKind::Memo, { 110, 5, 100, 60 }).Lines(kLines).ReadOnly().Tab(1),
+constexpr ControlSpec MemoLayout[] = {
+    Row("Hinweis", ControlKind::Memo, { 5, 5, 100, 60 }).Lines(ExpectedLines).Tab(0),
+    Row("Hilfe", ControlKind::Memo, { 110, 5, 100, 60 }).Lines(ExpectedLines).ReadOnly().Tab(1),
 };
 
 TEST(ToolkitMemo, HoldsItsStoredLinesAndRaisesChangeForEditsAndClickForClicks)
 {
-    Form form(testing::TestWindow(220, 80), kMemoLayout, testing::kNoIcon);
+    Form form(testing::TestWindow(220, 80), MemoLayout, testing::WithoutIcon);
     int changes = 0;
     int clicks = 0;
     form.OnChange("Hinweis", [&](Control&) { ++changes; });
@@ -89,18 +89,18 @@ TEST(ToolkitMemo, HoldsItsStoredLinesAndRaisesChangeForEditsAndClickForClicks)
     EXPECT_EQ(clicks, 1);
 }
 
-constexpr MemoLine kLongLines[] = { { 0, "erste", 0 }, { 0, "2", 0 }, { 0, "3", 0 }, { 0, "4", 0 },
+constexpr MemoLine LongLines[] = { { 0, "erste", 0 }, { 0, "2", 0 }, { 0, "3", 0 }, { 0, "4", 0 },
     { 0, "5", 0 }, { 0, "6", 0 }, { 0, "7", 0 }, { 0, "8", 0 }, { 0, "letzte", 0 } };
 
-constexpr ControlSpec kLongMemoLayout[] = {
-    Row("Hinweis", ControlKind::Memo, { 5, 5, 100, 40 }).Lines(kLongLines).Tab(0),
+constexpr ControlSpec LongMemoLayout[] = {
+    Row("Hinweis", ControlKind::Memo, { 5, 5, 100, 40 }).Lines(LongLines).Tab(0),
 };
 
 // A memo shown only after its window, the way the program opens its help, with more lines than
 // fit: it shows its first line, in its own font, and its lines going in raise no Change.
 TEST(ToolkitMemo, ShownLateShowsItsFirstLineInItsFontAndRaisesNoChange)
 {
-    Form form(testing::TestWindow(110, 50), kLongMemoLayout, testing::kNoIcon);
+    Form form(testing::TestWindow(110, 50), LongMemoLayout, testing::WithoutIcon);
     int changes = 0;
     form.OnChange("Hinweis", [&](Control&) { ++changes; });
     form.ControlNamed("Hinweis").SetVisible(false);

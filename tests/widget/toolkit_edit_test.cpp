@@ -14,13 +14,13 @@ using testing::WidgetNamed;
 
 using testing::Row;
 
-constexpr ControlSpec kLayout[] = {
+constexpr ControlSpec Layout[] = {
     Row("Feld", ControlKind::Edit, { 10, 10, 80, 22 }).Caption("Feld").Tab(0),
 };
 
 class EditTest : public ::testing::Test {
 protected:
-    Form form { testing::TestWindow(200, 60), kLayout, testing::kNoIcon };
+    Form form { testing::TestWindow(200, 60), Layout, testing::WithoutIcon };
     Edit& edit = form.EditNamed("Feld");
     QLineEdit* line = WidgetNamed<QLineEdit>("Feld");
     std::vector<std::string> textsOnChange;

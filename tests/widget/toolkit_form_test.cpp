@@ -24,7 +24,7 @@ QString ControlAt(QWidget* window, QPoint point)
 }
 
 // Labels overlapping each other and a button created before the later label; two memos.
-constexpr ControlSpec kStackingLayout[] = {
+constexpr ControlSpec StackingLayout[] = {
     Row("Frueh", ControlKind::Label, { 0, 0, 50, 20 }),
     Row("Knopf", ControlKind::Button, { 40, 0, 50, 20 }).Tab(0),
     Row("Spaet", ControlKind::Label, { 10, 0, 50, 20 }),
@@ -36,7 +36,7 @@ constexpr ControlSpec kStackingLayout[] = {
 
 TEST(ToolkitForm, StacksWindowedControlsAboveLabelsEachGroupInStoredOrder)
 {
-    Form form(testing::TestWindow(120, 100), kStackingLayout, testing::kNoIcon);
+    Form form(testing::TestWindow(120, 100), StackingLayout, testing::WithoutIcon);
     QWidget* window = testing::WindowOf("Bild");
     // Showing the earlier memo last must not lift it over the later one.
     form.ControlNamed("Druck").SetVisible(false);
@@ -61,7 +61,7 @@ TEST(ToolkitForm, StacksWindowedControlsAboveLabelsEachGroupInStoredOrder)
 
 // Tab order within each parent, a panel's controls taking the panel's place; stored order and
 // tab order differ on purpose.
-constexpr ControlSpec kTabLayout[] = {
+constexpr ControlSpec TabLayout[] = {
     Row("Ein", ControlKind::Button, { 0, 0, 40, 20 }).Tab(3),
     Row("Aus", ControlKind::Button, { 0, 0, 40, 20 }).Tab(4),
     Row("Hilfe", ControlKind::Memo, { 0, 30, 60, 40 }).ReadOnly().Tab(0),
@@ -76,7 +76,7 @@ constexpr ControlSpec kTabLayout[] = {
 
 TEST(ToolkitForm, TabFollowsTheTabOrderThroughPanelsAndSkipsHiddenControls)
 {
-    Form form(testing::TestWindow(200, 100, "Los"), kTabLayout, testing::kNoIcon);
+    Form form(testing::TestWindow(200, 100, "Los"), TabLayout, testing::WithoutIcon);
     form.ControlNamed("Aus").SetVisible(false);
     ShowAndSettle(form, "Los");
     ASSERT_EQ(QApplication::focusWidget(), WidgetNamed("Los")) << "the active control";
@@ -105,8 +105,8 @@ TEST(ToolkitForm, ShowsTheWindowCentredWithItsFrameNoFurtherLeftOrUpThanItsArea)
         { area.size() + QSize(300, 200), area.topLeft() },
     };
     for (const Case& test : cases) {
-        Form form(
-            testing::TestWindow(test.size.width(), test.size.height()), layout, testing::kNoIcon);
+        Form form(testing::TestWindow(test.size.width(), test.size.height()), layout,
+            testing::WithoutIcon);
         ShowAndSettle(form, "Los");
         QWidget* window = testing::WindowOf("Los");
         EXPECT_EQ(window->size(), test.size);
@@ -118,7 +118,7 @@ TEST(ToolkitForm, ShowsTheWindowCentredWithItsFrameNoFurtherLeftOrUpThanItsArea)
 TEST(ToolkitForm, TheMessageBoxIsModalCaptionedWithTheProgramFileAndClosedByEnterOrEscape)
 {
     constexpr ControlSpec layout[] = { Row("Los", ControlKind::Button, { 0, 0, 40, 20 }) };
-    Form form(testing::TestWindow(200, 100), layout, testing::kNoIcon);
+    Form form(testing::TestWindow(200, 100), layout, testing::WithoutIcon);
     ShowAndSettle(form, "Los");
 
     for (const Qt::Key key : { Qt::Key_Return, Qt::Key_Escape }) {
@@ -148,14 +148,14 @@ TEST(ToolkitForm, TheMessageBoxIsModalCaptionedWithTheProgramFileAndClosedByEnte
     }
 }
 
-constexpr ControlSpec kTwoLabels[] = {
+constexpr ControlSpec TwoLabels[] = {
     Row("Gelb", ControlKind::Label, { 10, 10, 30, 20 }).Color(clYellow),
     Row("Rot", ControlKind::Label, { 50, 10, 30, 20 }).Color(clRed),
 };
 
 TEST(ToolkitForm, ControlsKeepTheVisibilitySetBeforeTheWindowAppears)
 {
-    Form form(testing::TestWindow(100, 40), kTwoLabels, testing::kNoIcon);
+    Form form(testing::TestWindow(100, 40), TwoLabels, testing::WithoutIcon);
     form.ControlNamed("Gelb").SetVisible(false);
     EXPECT_FALSE(form.ControlNamed("Gelb").Visible());
     EXPECT_TRUE(form.ControlNamed("Rot").Visible());
@@ -166,7 +166,7 @@ TEST(ToolkitForm, ControlsKeepTheVisibilitySetBeforeTheWindowAppears)
 
 TEST(ToolkitForm, RepaintAllCarriesOutPendingRepaintsBeforeReturning)
 {
-    Form form(testing::TestWindow(100, 40), kTwoLabels, testing::kNoIcon);
+    Form form(testing::TestWindow(100, 40), TwoLabels, testing::WithoutIcon);
     ShowAndSettle(form, "Rot");
     QWidget* window = testing::WindowOf("Rot");
     const auto onScreen = [window] {
@@ -182,7 +182,7 @@ TEST(ToolkitForm, RepaintAllCarriesOutPendingRepaintsBeforeReturning)
 TEST(ToolkitForm, ClosingTheWindowEndsTheProgram)
 {
     constexpr ControlSpec layout[] = { Row("Los", ControlKind::Button, { 0, 0, 40, 20 }) };
-    Form form(testing::TestWindow(200, 100), layout, testing::kNoIcon);
+    Form form(testing::TestWindow(200, 100), layout, testing::WithoutIcon);
     ShowAndSettle(form, "Los");
     QApplication::setQuitOnLastWindowClosed(true);
     QTimer::singleShot(0, [&] { form.Close(); });

@@ -14,10 +14,10 @@ using testing::Row;
 using testing::ShowAndSettle;
 using testing::WidgetNamed;
 
-constexpr Font kSmallBlue { .name = "Arial", .pixelSize = 9, .bold = false, .color = clBlue };
+constexpr Font SmallBlue { .name = "Arial", .pixelSize = 9, .bold = false, .color = clBlue };
 
-constexpr ControlSpec kLayout[] = {
-    Row("Wert", ControlKind::Label, { 30, 40, 100, 30 }).Caption("Wert1").Font(kSmallBlue),
+constexpr ControlSpec Layout[] = {
+    Row("Wert", ControlKind::Label, { 30, 40, 100, 30 }).Caption("Wert1").Font(SmallBlue),
     Row("Feld", ControlKind::Edit, { 30, 80, 60, 22 }).Caption("10.00").Tab(0),
     Row("Kasten", ControlKind::Panel, { 100, 80, 60, 30 }).Caption("F1 >"),
     Row("Los", ControlKind::Button, { 100, 120, 60, 22 }).Caption("&Los").Tab(1),
@@ -31,7 +31,7 @@ QString AccessibleName(const char* control)
 
 TEST(ToolkitLabel, KeepsItsStoredSizeUntilItsCaptionChangesThenFitsTheCaption)
 {
-    Form form(testing::TestWindow(200, 150), kLayout, testing::kNoIcon);
+    Form form(testing::TestWindow(200, 150), Layout, testing::WithoutIcon);
     Label& label = form.LabelNamed("Wert");
     QLabel* widget = WidgetNamed<QLabel>("Wert");
 
@@ -39,7 +39,7 @@ TEST(ToolkitLabel, KeepsItsStoredSizeUntilItsCaptionChangesThenFitsTheCaption)
     EXPECT_EQ(widget->geometry(), QRect(30, 40, 100, 30)) << "the stored caption again";
 
     label.SetCaption("12.345");
-    const QFontMetrics metrics(ToQFont(kSmallBlue));
+    const QFontMetrics metrics(ToQFont(SmallBlue));
     EXPECT_EQ(
         widget->geometry(), QRect(30, 40, metrics.horizontalAdvance("12.345"), metrics.height()));
     EXPECT_EQ(label.Caption(), "12.345");
@@ -51,7 +51,7 @@ TEST(ToolkitLabel, KeepsItsStoredSizeUntilItsCaptionChangesThenFitsTheCaption)
 
 TEST(ToolkitLabel, FitsItsCaptionInTheFontItHasWhenTheCaptionChanges)
 {
-    Form form(testing::TestWindow(200, 150), kLayout, testing::kNoIcon);
+    Form form(testing::TestWindow(200, 150), Layout, testing::WithoutIcon);
     QLabel* widget = WidgetNamed<QLabel>("Wert");
     const QFont larger = ToQFont("Arial", 20, true);
     widget->setFont(larger);
@@ -67,9 +67,9 @@ TEST(ToolkitLabel, PaintsItsColourOverTheWholeRectangleAndItsTextInTheFontColour
         Row("Teilung", ControlKind::Label, { 5, 5, 60, 20 })
             .Caption("Teilung")
             .Color(clYellow)
-            .Font(kSmallBlue),
+            .Font(SmallBlue),
     };
-    Form form(testing::TestWindow(100, 40), layout, testing::kNoIcon);
+    Form form(testing::TestWindow(100, 40), layout, testing::WithoutIcon);
     const QImage image = WidgetNamed("Teilung")->grab().toImage();
     int yellow = 0;
     int blue = 0;
@@ -87,7 +87,7 @@ TEST(ToolkitLabel, PaintsItsColourOverTheWholeRectangleAndItsTextInTheFontColour
 // Setting a value a control already has does nothing, not even a repaint.
 TEST(ToolkitControls, SettingTheValueAControlAlreadyHasDoesNothing)
 {
-    Form form(testing::TestWindow(200, 150), kLayout, testing::kNoIcon);
+    Form form(testing::TestWindow(200, 150), Layout, testing::WithoutIcon);
     int changes = 0;
     form.OnChange("Feld", [&](Control&) { ++changes; });
     ShowAndSettle(form, "Wert");
@@ -119,7 +119,7 @@ TEST(ToolkitControls, SettingTheValueAControlAlreadyHasDoesNothing)
 
 TEST(ToolkitControls, NameThemselvesForScreenReaders)
 {
-    Form form(testing::TestWindow(200, 150), kLayout, testing::kNoIcon);
+    Form form(testing::TestWindow(200, 150), Layout, testing::WithoutIcon);
     form.LabelNamed("Wert").SetCaption("7.500");
     EXPECT_EQ(AccessibleName("Wert"), "7.500");
     EXPECT_EQ(AccessibleName("Kasten"), "F1 >");

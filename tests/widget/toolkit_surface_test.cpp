@@ -12,12 +12,12 @@ using testing::Row;
 using testing::ShowAndSettle;
 using testing::WidgetNamed;
 
-constexpr Font kChartFont { .name = "Arial", .pixelSize = 13, .bold = true, .color = clBlack };
+constexpr Font ChartFont { .name = "Arial", .pixelSize = 13, .bold = true, .color = clBlack };
 
 // A label beneath the surface, one above it, and a memo that can cover it.
-constexpr ControlSpec kLayout[] = {
+constexpr ControlSpec Layout[] = {
     Row("Unter", ControlKind::Label, { 0, 0, 30, 30 }).Color(clYellow),
-    Row("Bild", ControlKind::PaintBox, { 10, 10, 100, 60 }).Color(clAqua).Font(kChartFont),
+    Row("Bild", ControlKind::PaintBox, { 10, 10, 100, 60 }).Color(clAqua).Font(ChartFont),
     Row("Ueber", ControlKind::Label, { 90, 50, 40, 30 }).Color(clFuchsia),
     Row("Hinweis", ControlKind::Memo, { 20, 20, 50, 30 }).ReadOnly(),
 };
@@ -36,7 +36,7 @@ QImage OnScreen(const char* anyControl)
 
 class SurfaceTest : public ::testing::Test {
 protected:
-    Form form { testing::TestWindow(160, 100), kLayout, testing::kNoIcon };
+    Form form { testing::TestWindow(160, 100), Layout, testing::WithoutIcon };
     Surface& surface = form.SurfaceNamed("Bild");
     const QImage& image = ImageOf(surface);
 };
@@ -76,7 +76,7 @@ TEST_F(SurfaceTest, LinesCoverTheSamePixelsAsTheCanvasRulesPlotOneByOne)
         int x0, y0, x1, y1;
         Color pen;
     };
-    constexpr Line kLines[] = {
+    constexpr Line ExpectedLines[] = {
         { -5, 0, 105, 0, clRed }, // the first row, beyond both edges
         { 99, 59, -1, 59, clBlue }, // the last row, leftwards
         { 0, 70, 0, -3, clGray }, // the first column, upwards
@@ -87,7 +87,7 @@ TEST_F(SurfaceTest, LinesCoverTheSamePixelsAsTheCanvasRulesPlotOneByOne)
         { 5, 5, 30, 17, clPurple },
     };
     support::RecordingSurface expected(100, 60);
-    for (const Line& line : kLines) {
+    for (const Line& line : ExpectedLines) {
         for (Surface* target : { &surface, static_cast<Surface*>(&expected) }) {
             target->SetPenColor(line.pen);
             target->MoveTo(line.x0, line.y0);

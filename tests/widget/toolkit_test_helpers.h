@@ -24,7 +24,7 @@ inline void PrintTo(const QString& text, std::ostream* out)
 
 namespace toolkit::testing {
 
-inline constexpr IconSpec kNoIcon {};
+inline constexpr IconSpec WithoutIcon {};
 
 // The tests write their layout rows as the program does.
 using toolkit::Row;

@@ -33,7 +33,7 @@ EditWidget::EditWidget(const ControlSpec& row, QWidget* parent)
     setFrame(true);
     // Counted in UTF-16 units, which are characters everywhere but outside the Basic Multilingual
     // Plane; there the field holds fewer characters than it could read.
-    setMaxLength(kReadLimit);
+    setMaxLength(ReadLimit);
     setText(ToQString(row.caption));
     // The stored height gives way to the one fitted to the font, so fields of one font match.
     setGeometry(row.left, row.top, row.width, FittedHeight(font()));
@@ -51,7 +51,7 @@ void EditWidget::SetText(std::string_view text)
 std::string EditWidget::Text() const
 {
     const std::u32string characters = text().toStdU32String();
-    return ToUtf8(QString::fromStdU32String(characters.substr(0, kReadLimit)));
+    return ToUtf8(QString::fromStdU32String(characters.substr(0, ReadLimit)));
 }
 
 std::u32string EditWidget::Filtered(const std::u32string& typed)

@@ -32,7 +32,7 @@ struct EventSupport {
     bool keyPress;
 };
 
-constexpr EventSupport kEventSupport[] = {
+constexpr EventSupport EventSupportOfKinds[] = {
     { ControlKind::PaintBox, true, false, false },
     { ControlKind::Label, false, false, false },
     { ControlKind::Button, true, false, false },
@@ -43,7 +43,7 @@ constexpr EventSupport kEventSupport[] = {
 
 bool Raises(ControlKind kind, Event event)
 {
-    for (const EventSupport& support : kEventSupport) {
+    for (const EventSupport& support : EventSupportOfKinds) {
         if (support.kind == kind) {
             return event == Event::Click ? support.click
                 : event == Event::Change ? support.change

@@ -11,8 +11,9 @@ namespace toolkit {
 
 namespace {
 
-constexpr Qt::WindowFlags kWindowFlags = Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-    | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint;
+constexpr Qt::WindowFlags MainWindowFlags = Qt::Window | Qt::WindowTitleHint
+    | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint
+    | Qt::WindowCloseButtonHint;
 
 // The desktop colours, fixed to the classic scheme; controls inherit them from the window.
 QPalette WindowPalette(const WindowSpec& window)
@@ -39,7 +40,7 @@ std::unique_ptr<QWidget> CreateMainWindow(const WindowSpec& window, const IconSp
     // Every control sets its own font; making the window's the application's, before the first
     // control is built, spares loading the desktop's default font that no control would show.
     QApplication::setFont(ToQFont(window.font));
-    auto widget = std::make_unique<QWidget>(nullptr, kWindowFlags);
+    auto widget = std::make_unique<QWidget>(nullptr, MainWindowFlags);
     // A fixed size also leaves the maximise button without effect.
     widget->setFixedSize(window.clientWidth, window.clientHeight);
     widget->setWindowTitle(ToQString(window.caption));

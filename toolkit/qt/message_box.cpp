@@ -12,7 +12,7 @@ namespace toolkit {
 
 namespace {
 
-constexpr int kTextPixelSize = 11;
+constexpr int TextPixelSize = 11;
 
 // Qt would centre the box over its parent; it belongs in the middle of the screen.
 class ScreenCentredMessageBox : public QMessageBox {
@@ -37,7 +37,7 @@ void ShowMessageBox(QWidget* parent, const QString& text)
     box.setIcon(QMessageBox::NoIcon);
     box.setTextFormat(Qt::PlainText);
     box.setText(text);
-    box.setFont(ToQFont("Arial", kTextPixelSize, true));
+    box.setFont(ToQFont("Arial", TextPixelSize, true));
     QPushButton* ok = box.addButton(QStringLiteral("&OK"), QMessageBox::AcceptRole);
     box.setDefaultButton(ok);
     box.setEscapeButton(ok);
