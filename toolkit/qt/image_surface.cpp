@@ -1,8 +1,8 @@
 #include "toolkit/qt/image_surface.h"
 
 #include "toolkit/qt/qt_values.h"
+#include "toolkit/qt/text_line.h"
 
-#include <QFontMetrics>
 #include <QPainter>
 #include <algorithm>
 #include <utility>
@@ -12,7 +12,6 @@ namespace toolkit {
 ImageSurface::ImageSurface(int width, int height, SurfaceFont font, Color color)
     : RasterSurface(width, height, std::move(font), color)
     , image_(width, height, QImage::Format_ARGB32_Premultiplied)
-    , qfont_(ToQFont(Font()))
 {
     image_.fill(Qt::transparent);
 }
@@ -72,22 +71,23 @@ void ImageSurface::PlotColumn(int x, int y, int count, Color color)
 
 int ImageSurface::RenderText(int x, int y, std::string_view text)
 {
-    const QString qtext = ToQString(text);
-    const QFontMetrics metrics(qfont_);
-    const int width = metrics.horizontalAdvance(qtext);
+    // The font is looked up on first use, so that a surface that shows no text loads none.
+    if (!textFont_.isValid())
+        textFont_ = TextFont(ToQFont(Font()));
+    const TextLine line(ToQString(text), textFont_);
+    const int width = line.Width();
     QPainter painter(&image_);
     painter.setRenderHint(QPainter::Antialiasing, false);
     painter.setRenderHint(QPainter::TextAntialiasing, false);
-    painter.fillRect(x, y, width, metrics.height(), ToQColor(BackgroundColor()));
-    painter.setFont(qfont_);
+    painter.fillRect(x, y, width, TextHeight(textFont_), ToQColor(BackgroundColor()));
     painter.setPen(ToQColor(Font().color));
-    painter.drawText(x, y + metrics.ascent(), qtext);
+    line.Draw(painter, x, y + TextAscent(textFont_));
     return width;
 }
 
 void ImageSurface::FontChanged()
 {
-    qfont_ = ToQFont(Font());
+    textFont_ = QRawFont();
 }
 
 } // namespace toolkit

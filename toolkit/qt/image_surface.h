@@ -5,8 +5,8 @@
 
 #include "toolkit/raster_surface.h"
 
-#include <QFont>
 #include <QImage>
+#include <QRawFont>
 
 namespace toolkit {
 
@@ -33,7 +33,7 @@ private:
     QRgb* PixelAddress(int x, int y);
 
     QImage image_;
-    QFont qfont_;
+    QRawFont textFont_;
 };
 
 } // namespace toolkit

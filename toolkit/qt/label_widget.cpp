@@ -11,7 +11,6 @@ LabelWidget::LabelWidget(const ControlSpec& row, QWidget* parent)
     : WidgetControl(parent)
     , color_(ToQColor(row.color))
     , fontColor_(ToQColor(row.font.color))
-    , metrics_(QFont()) // renewed from the font set below
 {
     setTextFormat(Qt::PlainText);
     setFont(ToQFont(row.font));
@@ -26,6 +25,7 @@ void LabelWidget::SetCaption(std::string_view caption)
         return;
     // QLabel tells accessibility clients about the new text itself.
     setText(text);
+    line_.reset();
     FitToCaption();
 }
 
@@ -36,13 +36,22 @@ std::string LabelWidget::Caption() const
 
 void LabelWidget::FitToCaption()
 {
-    resize(metrics_.horizontalAdvance(text()), metrics_.height());
+    resize(Line().Width(), TextHeight(textFont_));
+}
+
+const TextLine& LabelWidget::Line()
+{
+    if (!line_)
+        line_ = std::make_unique<TextLine>(text(), textFont_);
+    return *line_;
 }
 
 void LabelWidget::changeEvent(QEvent* event)
 {
-    if (event->type() == QEvent::FontChange)
-        metrics_ = QFontMetrics(font());
+    if (event->type() == QEvent::FontChange) {
+        textFont_ = TextFont(font());
+        line_.reset();
+    }
     QLabel::changeEvent(event);
 }
 
@@ -50,9 +59,8 @@ void LabelWidget::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.fillRect(rect(), color_);
-    // The painter starts out with the label's font.
     painter.setPen(fontColor_);
-    painter.drawText(0, metrics_.ascent(), text());
+    Line().Draw(painter, 0, TextAscent(textFont_));
 }
 
 } // namespace toolkit

@@ -4,10 +4,12 @@
 
 #include "toolkit/controls.h"
 #include "toolkit/layout.h"
+#include "toolkit/qt/text_line.h"
 #include "toolkit/qt/widget_control.h"
 
-#include <QFontMetrics>
 #include <QLabel>
+#include <QRawFont>
+#include <memory>
 
 namespace toolkit {
 
@@ -24,11 +26,14 @@ protected:
 
 private:
     void FitToCaption();
+    // The caption shaped once for both its width and its painting; built when first needed.
+    const TextLine& Line();
 
     QColor color_;
     QColor fontColor_;
-    // Of the current font, renewed when it changes; new metrics for each caption cost far more.
-    QFontMetrics metrics_;
+    // Of the current font, renewed when it changes.
+    QRawFont textFont_;
+    std::unique_ptr<TextLine> line_;
 };
 
 } // namespace toolkit

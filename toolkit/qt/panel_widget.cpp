@@ -2,8 +2,8 @@
 
 #include "toolkit/color.h"
 #include "toolkit/qt/qt_values.h"
+#include "toolkit/qt/text_line.h"
 
-#include <QFontMetrics>
 #include <QPainter>
 
 namespace toolkit {
@@ -50,13 +50,14 @@ void PanelWidget::paintEvent(QPaintEvent*)
     const QRect inside = DrawBevel(painter, DrawBevel(painter, rect(), outerBevel_), innerBevel_);
     if (caption_.isEmpty())
         return;
-    const QFontMetrics metrics(font());
-    const int x = inside.left() + (inside.width() - metrics.horizontalAdvance(caption_)) / 2;
-    const int y = inside.top() + (inside.height() - metrics.height()) / 2 + metrics.ascent();
+    const QRawFont textFont = TextFont(font());
+    const TextLine line(caption_, textFont);
+    const int x = inside.left() + (inside.width() - line.Width()) / 2;
+    const int y
+        = inside.top() + (inside.height() - TextHeight(textFont)) / 2 + TextAscent(textFont);
     painter.setClipRect(inside);
-    painter.setFont(font());
     painter.setPen(fontColor_);
-    painter.drawText(x, y, caption_);
+    line.Draw(painter, x, y);
 }
 
 } // namespace toolkit
