@@ -16,7 +16,7 @@ struct TextCase {
 };
 
 // The window's sizes of both faces, with blanks at either end, digits, umlauts and kerning pairs.
-constexpr TextCase kCases[] = {
+constexpr TextCase Cases[] = {
     { 9, false, "- 60" },
     { 9, false, " [ MHz ]  " },
     { 9, true, "LIM3OT" },
@@ -40,7 +40,7 @@ QImage Canvas(qreal ratio)
 // be pixel for pixel and metric for metric what Qt draws from the font itself.
 TEST(ToolkitTextLine, MatchesQtsTextDrawingAndMetricsOfTheSameFont)
 {
-    for (const TextCase& c : kCases) {
+    for (const TextCase& c : Cases) {
         SCOPED_TRACE(testing::Message() << c.pixelSize << (c.bold ? " bold " : " ") << c.text);
         const QFont font = ToQFont("Arial", c.pixelSize, c.bold);
         const QFontMetrics metrics(font);
