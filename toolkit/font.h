@@ -1,20 +1,31 @@
-// A control's font: face, character height in pixels (without internal leading), style, colour.
+// A font: face, character height in pixels (without internal leading), style, colour.
 #pragma once
 
 #include "color.h"
 
+#include <string>
 #include <string_view>
 
 namespace toolkit {
 
-struct Font {
-    std::string_view name = "Arial";
+template <class Name> struct BasicFont {
+    Name name = "Arial";
     int pixelSize = 13;
     bool bold = false;
     Color color = clBlack;
 
-    constexpr bool operator==(const Font&) const = default;
+    constexpr bool operator==(const BasicFont&) const = default;
 };
+
+// A control's font, from the layout's constant rows: the face is a literal.
+using Font = BasicFont<std::string_view>;
+// A drawing surface's font, which a run may change: the face is the surface's own.
+using SurfaceFont = BasicFont<std::string>;
+
+inline SurfaceFont SurfaceFontOf(const Font& font)
+{
+    return { std::string(font.name), font.pixelSize, font.bold, font.color };
+}
 
 // Font sizes in points hold for a screen of 96 pixels per inch: 8 points are 11 pixels.
 constexpr int PointsToPixels(int points)

@@ -10,15 +10,6 @@
 
 namespace toolkit {
 
-struct SurfaceFont {
-    std::string name;
-    int pixelSize = 13;
-    bool bold = false;
-    Color color = clBlack;
-
-    bool operator==(const SurfaceFont&) const = default;
-};
-
 class RasterSurface : public Surface {
 public:
     RasterSurface(int width, int height, SurfaceFont font, Color color);

@@ -54,16 +54,6 @@ QFont ToQFont(std::string_view family, int pixelSize, bool bold)
     return font;
 }
 
-QFont ToQFont(const Font& font)
-{
-    return ToQFont(font.name, font.pixelSize, font.bold);
-}
-
-QFont ToQFont(const SurfaceFont& font)
-{
-    return ToQFont(font.name, font.pixelSize, font.bold);
-}
-
 void ApplyTextFieldLook(QWidget& field, const Font& font)
 {
     ApplyTextFieldLook(field, ToQFont(font), ToQColor(font.color));

@@ -2,7 +2,6 @@
 #pragma once
 
 #include "toolkit/font.h"
-#include "toolkit/raster_surface.h"
 
 #include <QColor>
 #include <QFont>
@@ -20,8 +19,10 @@ std::string ToUtf8(const QString& text);
 // Fonts are rendered without antialiasing and fully hinted, so that every pixel of the window is
 // the same on every machine.
 QFont ToQFont(std::string_view family, int pixelSize, bool bold);
-QFont ToQFont(const Font& font);
-QFont ToQFont(const SurfaceFont& font);
+template <class Name> QFont ToQFont(const BasicFont<Name>& font)
+{
+    return ToQFont(font.name, font.pixelSize, font.bold);
+}
 
 // The look of edit fields and memos: the row's font on the window background colour.
 void ApplyTextFieldLook(QWidget& field, const Font& font);

@@ -6,15 +6,6 @@
 
 namespace toolkit {
 
-namespace {
-
-SurfaceFont SurfaceFontOf(const toolkit::Font& font)
-{
-    return { std::string(font.name), font.pixelSize, font.bold, font.color };
-}
-
-} // namespace
-
 SurfaceWidget::SurfaceWidget(const ControlSpec& row, QWidget* parent)
     : WidgetControl(parent, row.width, row.height, SurfaceFontOf(row.font), row.color)
 {
