@@ -9,6 +9,7 @@
 #include "analysis/numbers.h"
 #include "analysis/product_list.h"
 #include "property_check.h"
+#include "tests/support/written_out_run.h"
 
 #include <cmath>
 #include <cstdint>
@@ -23,21 +24,6 @@
 namespace {
 
 using analysis::ListedProduct;
-
-struct WindowProduct {
-    const char* expression;
-    double (*value)(double f1, double f2);
-};
-
-const WindowProduct WindowProducts[] = {
-    { "f2 - f1", [](double f1, double f2) { return f2 - f1; } },
-    { "2*f1 - f2", [](double f1, double f2) { return 2 * f1 - f2; } },
-    { "2*f2 - f1", [](double f1, double f2) { return 2 * f2 - f1; } },
-    { "f1 + f2", [](double f1, double f2) { return f1 + f2; } },
-    { "2*f1", [](double f1, double) { return 2 * f1; } },
-    { "2*f2", [](double, double f2) { return 2 * f2; } },
-    { "3*f1", [](double f1, double) { return 3 * f1; } },
-};
 
 double WrittenOutValue(int m, int n, double f1, double f2)
 {
@@ -86,20 +72,20 @@ void CheckList(double f1, double f2, int order)
     }
 
     if (order >= 3) {
-        for (const WindowProduct& window : WindowProducts) {
-            const double value = window.value(f1, f2);
+        for (const support::WrittenOutRow& row : support::WrittenOutProducts) {
+            const double value = row.value(f1, f2, support::WindowOf(f1, f2));
             if (!(value > 0))
                 continue;
             bool found = false;
             for (const ListedProduct& p : products) {
                 found = found
-                    || (p.notation == window.expression && p.frequency == value
+                    || (p.notation == support::NotationOf(row) && p.frequency == value
                         && analysis::FormatFixed(p.frequency, 5, 3)
                             == analysis::FormatFixed(value, 5, 3));
             }
             if (!found)
                 fuzz::Violated("the window's products with their values and texts",
-                    Described(f1, f2, order) + "; missing " + window.expression);
+                    Described(f1, f2, order) + "; missing " + row.expression);
         }
     }
 

@@ -10,6 +10,8 @@
 #include <cstdint>
 #include <limits>
 #include <optional>
+#include <span>
+#include <string_view>
 
 namespace support {
 
@@ -87,6 +89,18 @@ inline constexpr std::array<WrittenOutRow, 8> WrittenOutRows { {
         },
         " < 0  ", nullptr },
 } };
+
+// The window's seven products: the result table without its last row, the window's span.
+inline constexpr std::span<const WrittenOutRow> WrittenOutProducts { WrittenOutRows.data(),
+    WrittenOutRows.size() - 1 };
+
+// A product's expression as the table writes it, without the blank that ends it.
+inline std::string_view NotationOf(const WrittenOutRow& row)
+{
+    std::string_view expression = row.expression;
+    expression.remove_suffix(1);
+    return expression;
+}
 
 struct WrittenOutComponent {
     const char* titleLabel;

@@ -1,5 +1,6 @@
 #include "analysis/numbers.h"
 #include "analysis/product_list.h"
+#include "tests/support/written_out_run.h"
 
 #include <algorithm>
 #include <cmath>
@@ -13,22 +14,6 @@ namespace {
 
 using analysis::ListedProduct;
 using analysis::ProductsUpToOrder;
-
-// The window's seven products as its result table writes and computes them.
-struct WindowRow {
-    const char* notation;
-    double (*value)(double f1, double f2);
-};
-
-const WindowRow WindowRows[] = {
-    { "f2 - f1", [](double f1, double f2) { return f2 - f1; } },
-    { "2*f1 - f2", [](double f1, double f2) { return 2 * f1 - f2; } },
-    { "2*f2 - f1", [](double f1, double f2) { return 2 * f2 - f1; } },
-    { "f1 + f2", [](double f1, double f2) { return f1 + f2; } },
-    { "2*f1", [](double f1, double) { return 2 * f1; } },
-    { "2*f2", [](double, double f2) { return 2 * f2; } },
-    { "3*f1", [](double f1, double) { return 3 * f1; } },
-};
 
 struct ListCase {
     const char* name;
@@ -70,14 +55,15 @@ TEST(ProductList, EveryPairOnceSortedWithTheWindowsProductsAndTexts)
 
         if (c.order < 3)
             continue;
-        for (const WindowRow& row : WindowRows) {
-            const double value = row.value(c.f1, c.f2);
+        for (const support::WrittenOutRow& row : support::WrittenOutProducts) {
+            const double value = row.value(c.f1, c.f2, support::WindowOf(c.f1, c.f2));
             if (!(value > 0))
                 continue; // the window shows a text in place of the number
-            const auto found = std::ranges::find(products, std::string(row.notation),
-                [](const ListedProduct& p) { return p.notation; });
-            ASSERT_NE(found, products.end()) << row.notation;
-            EXPECT_EQ(found->frequency, value) << row.notation;
+            const std::string notation(support::NotationOf(row));
+            const auto found = std::ranges::find(
+                products, notation, [](const ListedProduct& p) { return p.notation; });
+            ASSERT_NE(found, products.end()) << notation;
+            EXPECT_EQ(found->frequency, value) << notation;
             EXPECT_EQ(
                 analysis::FormatFixed(found->frequency, 5, 3), analysis::FormatFixed(value, 5, 3));
         }
