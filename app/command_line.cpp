@@ -14,7 +14,7 @@ namespace app {
 
 namespace {
 
-struct OptionSpec {
+struct OptionRow {
     std::string_view shortName; // empty: none
     std::string_view longName;
     std::string_view valueName; // empty: a switch
@@ -22,7 +22,7 @@ struct OptionSpec {
 };
 
 // The options in the order the help lists them.
-constexpr std::array<OptionSpec, 9> Options { {
+constexpr std::array<OptionRow, 9> Options { {
     { "", "table", "", "print the result table of the window and exit" },
     { "", "products", "", "print every mixing product m*F1 + n*F2 up to an order and exit" },
     { "", "order", "N", "highest order |m| + |n| for --products, 1 to 25 (default 3)" },
@@ -51,13 +51,16 @@ std::optional<double> ReadInputNumber(std::string& text)
     return analysis::ReadNumber(text);
 }
 
-std::optional<int> ReadWholeNumber(const std::string& text, int lowest, int highest)
+// The value of an option that takes a whole number from 1 to highest.
+std::variant<int, UsageError> ReadWholeNumber(
+    const QCommandLineParser& parser, const char* option, int highest)
 {
+    const std::string text = parser.value(option).toStdString();
     int value = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc {} || end != text.data() + text.size() || value < lowest
-        || value > highest)
-        return std::nullopt;
+    if (error != std::errc {} || end != text.data() + text.size() || value < 1 || value > highest)
+        return UsageError { "--" + std::string(option) + ": " + Quoted(text)
+            + " is not a whole number from 1 to " + std::to_string(highest) };
     return value;
 }
 
@@ -124,12 +127,12 @@ std::variant<Invocation, UsageError> ReadCommandLine(int argc, char** argv)
         arguments << QString::fromLocal8Bit(argv[i]);
 
     QCommandLineParser parser;
-    for (const OptionSpec& spec : Options) {
+    for (const OptionRow& row : Options) {
         QStringList names;
-        if (!spec.shortName.empty())
-            names << Q(spec.shortName);
-        names << Q(spec.longName);
-        parser.addOption(QCommandLineOption(names, Q(spec.description), Q(spec.valueName)));
+        if (!row.shortName.empty())
+            names << Q(row.shortName);
+        names << Q(row.longName);
+        parser.addOption(QCommandLineOption(names, Q(row.description), Q(row.valueName)));
     }
     if (!parser.parse(arguments)) {
         const QStringList unknown = parser.unknownOptionNames();
@@ -182,12 +185,10 @@ std::variant<Invocation, UsageError> ReadCommandLine(int argc, char** argv)
                 + " is none of text, csv, json" };
     }
     if (parser.isSet("order")) {
-        const std::string text = parser.value("order").toStdString();
-        const std::optional<int> order = ReadWholeNumber(text, 1, HighestOrder);
-        if (!order)
-            return UsageError { "--order: " + Quoted(text) + " is not a whole number from 1 to "
-                + std::to_string(HighestOrder) };
-        invocation.order = *order;
+        const auto order = ReadWholeNumber(parser, "order", HighestOrder);
+        if (const auto* error = std::get_if<UsageError>(&order))
+            return *error;
+        invocation.order = std::get<int>(order);
     }
     if (parser.isSet("band")) {
         auto band = ReadBand(parser.value("band").toStdString());
@@ -201,12 +202,10 @@ std::variant<Invocation, UsageError> ReadCommandLine(int argc, char** argv)
             return UsageError { "--export needs a file name" };
     }
     if (parser.isSet("scale")) {
-        const std::string text = parser.value("scale").toStdString();
-        const std::optional<int> scale = ReadWholeNumber(text, 1, HighestScale);
-        if (!scale)
-            return UsageError { "--scale: " + Quoted(text) + " is not a whole number from 1 to "
-                + std::to_string(HighestScale) };
-        invocation.scale = *scale;
+        const auto scale = ReadWholeNumber(parser, "scale", HighestScale);
+        if (const auto* error = std::get_if<UsageError>(&scale))
+            return *error;
+        invocation.scale = std::get<int>(scale);
     }
     return invocation;
 }
@@ -230,14 +229,14 @@ negative; frequencies and values are written as the window's result table writes
 
 Options:
 )";
-    for (const OptionSpec& spec : Options) {
+    for (const OptionRow& row : Options) {
         std::string names
-            = spec.shortName.empty() ? "      --" : "  -" + std::string(spec.shortName) + ", --";
-        names += spec.longName;
-        if (!spec.valueName.empty())
-            names += " " + std::string(spec.valueName);
+            = row.shortName.empty() ? "      --" : "  -" + std::string(row.shortName) + ", --";
+        names += row.longName;
+        if (!row.valueName.empty())
+            names += " " + std::string(row.valueName);
         names.resize(std::max<std::size_t>(names.size() + 2, 24), ' ');
-        text += names + std::string(spec.description) + "\n";
+        text += names + std::string(row.description) + "\n";
     }
     text += R"(
 Examples:

@@ -57,8 +57,11 @@ void HoldMessage(QtMsgType type, const QMessageLogContext& context, const QStrin
 
 } // namespace
 
-std::unique_ptr<toolkit::Application> ConnectToDisplay(int& argc, char** argv)
+std::unique_ptr<toolkit::Application> ConnectToDisplay(char* programPath)
 {
+    // Qt keeps both for the application's lifetime.
+    static int argc = 1;
+    static char* argv[] = { programPath, nullptr };
     const QtMessageHandler previous = qInstallMessageHandler(HoldMessage);
     auto application = std::make_unique<toolkit::Application>(argc, argv);
     qInstallMessageHandler(previous);

@@ -9,7 +9,8 @@ namespace app {
 
 // Creates the desktop application object, which starts Qt's platform and connects to the display.
 // When that fails, prints one line naming the display and ends the program with exit code 1,
-// in place of Qt's abort. argc must outlive the application.
-std::unique_ptr<toolkit::Application> ConnectToDisplay(int& argc, char** argv);
+// in place of Qt's abort. Qt's own options are not offered: the command line is read before Qt
+// starts.
+std::unique_ptr<toolkit::Application> ConnectToDisplay(char* programPath);
 
 } // namespace app

@@ -21,9 +21,7 @@ int ExportPicture(const InputPair& inputs, const std::string& path, int scale, c
     for (const char* setting : { "QT_SCREEN_SCALE_FACTORS", "QT_AUTO_SCREEN_SCALE_FACTOR",
              "QT_ENABLE_HIGHDPI_SCALING", "QT_FONT_DPI", "QT_USE_PHYSICAL_DPI" })
         qunsetenv(setting);
-    int argc = 1;
-    char* argv[] = { programPath, nullptr };
-    const auto application = ConnectToDisplay(argc, argv);
+    const auto application = ConnectToDisplay(programPath);
     Tquirb quirb({ inputs.f1Text, inputs.f2Text });
     quirb.Show();
     // The window becomes the active one, with the focused button framed, once the platform's

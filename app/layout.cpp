@@ -24,7 +24,7 @@ constexpr Font Bold(int pixelSize, Color color)
 
 constexpr Font WindowFont = Bold(13, clBlack);
 
-constexpr WindowSpec MainWindowSpec {
+constexpr WindowSpec MainWindowProperties {
     640,
     465,
     "     QUIRNAX  <=> Spektrumanalyse an Hf-Mischer-Schaltungen                 Vers. 1.0   ZEBKU",
@@ -281,7 +281,7 @@ constexpr IconSpec MainIcon { 32, IconRows, IconPalette };
 
 const WindowSpec& MainWindow()
 {
-    return MainWindowSpec;
+    return MainWindowProperties;
 }
 std::span<const ControlSpec> MainWindowControls()
 {

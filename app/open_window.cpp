@@ -7,10 +7,7 @@ namespace app {
 
 int OpenWindow(const std::optional<InputPair>& inputs, char* programPath)
 {
-    // Qt's own options are not offered: the command line is read before Qt starts.
-    int argc = 1;
-    char* argv[] = { programPath, nullptr };
-    const auto application = ConnectToDisplay(argc, argv);
+    const auto application = ConnectToDisplay(programPath);
     StartTexts start;
     if (inputs)
         start = { inputs->f1Text, inputs->f2Text };

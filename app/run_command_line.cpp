@@ -48,18 +48,12 @@ int RunCommandLine(int argc, char** argv)
         PrintError(Trimmed(analysis::RefusalText));
         return ExitFailure;
     }
-    switch (invocation.mode) {
-    case Mode::Table:
+    if (invocation.mode == Mode::Table)
         return PrintResult(TableReport(inputs, invocation.format));
-    case Mode::Products:
+    if (invocation.mode == Mode::Products)
         return PrintResult(
             ProductsReport(inputs, invocation.order, invocation.band, invocation.format));
-    case Mode::Export:
-        return ExportPicture(inputs, invocation.exportPath, invocation.scale, argv[0]);
-    default:
-        PrintError("not done yet");
-        return ExitFailure;
-    }
+    return ExportPicture(inputs, invocation.exportPath, invocation.scale, argv[0]);
 }
 
 } // namespace app
