@@ -38,7 +38,7 @@ bool RunAnalysis(double f1, double f2, const RunControls& controls)
     SetTableAndAxisVisible(controls, true);
 
     const FrequencyWindow window = ComputeFrequencyWindow(f1, f2);
-    if (!(f1 < f2)) {
+    if (!AcceptsInputs(f1, f2)) {
         controls.dialogs->ShowMessage(RefusalText);
         return false;
     }

@@ -27,6 +27,12 @@ struct RunControls {
 // The message of a run that refuses its inputs because F1 is not below F2.
 inline constexpr std::string_view RefusalText = "F2 muß > F1 sein! ";
 
+// Whether a run takes these inputs: F1 must lie below F2 (so no input that is not a number).
+constexpr bool AcceptsInputs(double f1, double f2)
+{
+    return f1 < f2;
+}
+
 // Hides the table, axis and marker labels, as the window does once when it is created.
 void HideResultLabels(const RunControls& controls);
 

@@ -51,7 +51,6 @@ FrequencyWindow ComputeFrequencyWindow(double f1, double f2)
     window.FreqMax = UpperEnd(f1, f2);
     window.FreqMin = LowerEnd(f1, f2);
     window.TickStep = (window.FreqMax - window.FreqMin) / 100;
-    window.TickPixels = TickPixels;
     return window;
 }
 
@@ -62,7 +61,7 @@ std::optional<int> FrequencyToX(const FrequencyWindow& window, double p)
     // left end.
     if (!(window.TickStep > 0) || !std::isfinite(window.TickStep))
         return std::nullopt;
-    const double offset = ((p - window.FreqMin) * window.TickPixels) / window.TickStep;
+    const double offset = ((p - window.FreqMin) * TickPixels) / window.TickStep;
     if (!std::isfinite(offset))
         return std::nullopt;
 

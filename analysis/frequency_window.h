@@ -10,7 +10,6 @@ struct FrequencyWindow {
     double FreqMin = 0; // at column ChartOriginX; never negative
     double FreqMax = 0; // at column ChartOriginX + ChartWidth
     double TickStep = 0; // (FreqMax - FreqMin) / 100, the "Teilung"
-    double TickPixels = 5.0;
 };
 
 FrequencyWindow ComputeFrequencyWindow(double f1, double f2);

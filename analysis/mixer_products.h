@@ -6,28 +6,26 @@
 
 #include <array>
 #include <string>
-#include <string_view>
 
 namespace analysis {
 
 struct MixerProduct {
     int m; // the multiple of F1
     int n; // the multiple of F2
-    std::string_view name;
-    std::string_view notation; // as the result table writes it, without the trailing blank
 };
 
-inline constexpr MixerProduct InputF1 { 1, 0, "input tone F1", "f1" };
-inline constexpr MixerProduct InputF2 { 0, 1, "input tone F2", "f2" };
-inline constexpr MixerProduct LowerIm2 { -1, 1, "lower IM2", "f2 - f1" };
-inline constexpr MixerProduct UpperIm2 { 1, 1, "upper IM2", "f1 + f2" };
-inline constexpr MixerProduct SecondHarmonicF1 { 2, 0, "second harmonic of F1", "2*f1" };
-inline constexpr MixerProduct SecondHarmonicF2 { 0, 2, "second harmonic of F2", "2*f2" };
-inline constexpr MixerProduct LowerIm3 { 2, -1, "lower IM3", "2*f1 - f2" };
-inline constexpr MixerProduct UpperIm3 { -1, 2, "upper IM3", "2*f2 - f1" };
-inline constexpr MixerProduct ThirdHarmonicF1 { 3, 0, "third harmonic of F1", "3*f1" };
+inline constexpr MixerProduct InputF1 { 1, 0 };
+inline constexpr MixerProduct InputF2 { 0, 1 };
+inline constexpr MixerProduct LowerIm2 { -1, 1 }; // f2 - f1
+inline constexpr MixerProduct UpperIm2 { 1, 1 }; // f1 + f2
+inline constexpr MixerProduct SecondHarmonicF1 { 2, 0 };
+inline constexpr MixerProduct SecondHarmonicF2 { 0, 2 };
+inline constexpr MixerProduct LowerIm3 { 2, -1 }; // 2*f1 - f2
+inline constexpr MixerProduct UpperIm3 { -1, 2 }; // 2*f2 - f1
+inline constexpr MixerProduct ThirdHarmonicF1 { 3, 0 };
 
-// The window's products, by order.
+// The window's products, by order. Each has its spectral line, and each but the input tones its
+// row in the result table: the tables that show them say so at compile time.
 inline constexpr std::array MixerProducts { InputF1, InputF2, LowerIm2, UpperIm2, SecondHarmonicF1,
     SecondHarmonicF2, LowerIm3, UpperIm3, ThirdHarmonicF1 };
 
@@ -48,6 +46,11 @@ int ProductOrder(int m, int n);
 // "3*f1". The term with a positive multiple comes first; a multiple of 1 is not written; "-f1 - f2"
 // where both are negative, "0" for (0, 0). No trailing blank.
 std::string ProductNotation(int m, int n);
+
+inline std::string ProductNotation(const MixerProduct& product)
+{
+    return ProductNotation(product.m, product.n);
+}
 
 inline constexpr bool operator==(const MixerProduct& a, const MixerProduct& b)
 {

@@ -8,7 +8,7 @@ namespace analysis {
 
 std::string ExpressionText(const ResultRow& row)
 {
-    return row.product ? std::string(row.product->notation) + " " : "Teilung";
+    return row.product ? ProductNotation(*row.product) + " " : "Teilung";
 }
 
 double RowValue(const ResultRow& row, double f1, double f2, const FrequencyWindow& window)

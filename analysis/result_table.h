@@ -6,6 +6,7 @@
 #include "analysis/mixer_products.h"
 #include "toolkit/controls.h"
 
+#include <algorithm>
 #include <array>
 #include <optional>
 #include <string>
@@ -32,6 +33,16 @@ inline constexpr std::array ResultRows {
     ResultRow { nullptr, " < 0  ", std::nullopt },
 };
 
+// Every product of the window but the two input tones has its row.
+static_assert(std::ranges::all_of(MixerProducts,
+                  [](const MixerProduct& product) {
+                      return product == InputF1 || product == InputF2
+                          || std::ranges::any_of(ResultRows, [&](const ResultRow& row) {
+                                 return row.product && *row.product == product;
+                             });
+                  }),
+    "every product of the window but the input tones has its row in the result table");
+
 // The caption of a row's expression label: the product's notation and a blank, or "Teilung".
 std::string ExpressionText(const ResultRow& row);
 
@@ -49,10 +60,6 @@ struct ResultRowLabels {
 };
 
 using ResultTableLabels = std::array<ResultRowLabels, ResultRows.size()>;
-
-// The caption of the row's value label after a run with these inputs.
-std::string ResultValueText(
-    const ResultRow& row, double f1, double f2, const FrequencyWindow& window);
 
 // Writes every expression caption and every value caption; visibility stays as it is.
 void FillResultTable(

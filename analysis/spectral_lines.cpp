@@ -11,7 +11,7 @@ namespace analysis {
 namespace {
 
 std::optional<int> LineColumn(
-    const MixingProduct& component, double value, const FrequencyWindow& window)
+    const SpectralLine& component, double value, const FrequencyWindow& window)
 {
     if (component.guarded && !(value > window.FreqMin))
         return std::nullopt;
@@ -19,7 +19,7 @@ std::optional<int> LineColumn(
 }
 
 // The line leaves out its end point, so the baseline row keeps the frame's pixel.
-void DrawLine(toolkit::Surface& surface, const MixingProduct& component, int x)
+void DrawLine(toolkit::Surface& surface, const SpectralLine& component, int x)
 {
     surface.SetPenColor(component.penColor);
     surface.MoveTo(x, BaselineY - component.lineHeight);
@@ -27,7 +27,7 @@ void DrawLine(toolkit::Surface& surface, const MixingProduct& component, int x)
 }
 
 // Shown only once placed and captioned, so a marker never stands with another run's text.
-void PlaceMarkers(const MarkerLabels& markers, const MixingProduct& component, double value, int x)
+void PlaceMarkers(const MarkerLabels& markers, const SpectralLine& component, double value, int x)
 {
     markers.title->SetLeft(x + LabelShift);
     markers.value->SetLeft(x + component.valueShift);
@@ -51,8 +51,8 @@ void HideMarkers(const MarkerLabels& markers)
 void DrawSpectralLines(double f1, double f2, const FrequencyWindow& window,
     toolkit::Surface& surface, const Markers& markers)
 {
-    for (std::size_t i = 0; i < MixingProducts.size(); ++i) {
-        const MixingProduct& component = MixingProducts[i];
+    for (std::size_t i = 0; i < SpectralLines.size(); ++i) {
+        const SpectralLine& component = SpectralLines[i];
         const double value = ProductValue(*component.product, f1, f2);
         const std::optional<int> x = LineColumn(component, value, window);
         if (!x) {

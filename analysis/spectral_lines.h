@@ -8,13 +8,14 @@
 #include "toolkit/controls.h"
 #include "toolkit/surface.h"
 
+#include <algorithm>
 #include <array>
 #include <string_view>
 
 namespace analysis {
 
 // One spectral component: a product and how the chart draws it.
-struct MixingProduct {
+struct SpectralLine {
     const MixerProduct* product;
     bool guarded; // drawn only where the value lies above FreqMin
     int lineHeight; // pixels above the baseline; 2 pixels make 1 dB
@@ -25,24 +26,31 @@ struct MixingProduct {
 };
 
 // In drawing order: where two lines share a column, the later one paints over the earlier.
-inline constexpr std::array MixingProducts {
-    MixingProduct { &UpperIm2, true, 44, toolkit::clBlue, "IM2 ", 10, true },
-    MixingProduct { &InputF1, false, 160, toolkit::clRed, "F1 ", 20, false },
-    MixingProduct { &InputF2, false, 160, toolkit::clRed, "F2 ", 20, false },
-    MixingProduct { &UpperIm3, false, 22, toolkit::clFuchsia, "IM3", 10, true },
-    MixingProduct { &LowerIm3, true, 22, toolkit::clFuchsia, "IM3", 10, true },
-    MixingProduct { &LowerIm2, true, 44, toolkit::clBlue, "IM2", 10, true },
-    MixingProduct { &SecondHarmonicF1, false, 30, toolkit::clGray, "2*F1", 10, true },
-    MixingProduct { &SecondHarmonicF2, false, 100, toolkit::clGray, "2*F2", 10, true },
-    MixingProduct { &ThirdHarmonicF1, false, 84, toolkit::clGray, "3*F1", 10, true },
+inline constexpr std::array SpectralLines {
+    SpectralLine { &UpperIm2, true, 44, toolkit::clBlue, "IM2 ", 10, true },
+    SpectralLine { &InputF1, false, 160, toolkit::clRed, "F1 ", 20, false },
+    SpectralLine { &InputF2, false, 160, toolkit::clRed, "F2 ", 20, false },
+    SpectralLine { &UpperIm3, false, 22, toolkit::clFuchsia, "IM3", 10, true },
+    SpectralLine { &LowerIm3, true, 22, toolkit::clFuchsia, "IM3", 10, true },
+    SpectralLine { &LowerIm2, true, 44, toolkit::clBlue, "IM2", 10, true },
+    SpectralLine { &SecondHarmonicF1, false, 30, toolkit::clGray, "2*F1", 10, true },
+    SpectralLine { &SecondHarmonicF2, false, 100, toolkit::clGray, "2*F2", 10, true },
+    SpectralLine { &ThirdHarmonicF1, false, 84, toolkit::clGray, "3*F1", 10, true },
 };
+
+static_assert(std::ranges::all_of(MixerProducts,
+                  [](const MixerProduct& product) {
+                      return std::ranges::any_of(SpectralLines,
+                          [&](const SpectralLine& line) { return *line.product == product; });
+                  }),
+    "every product of the window has its spectral line");
 
 struct MarkerLabels {
     toolkit::Label* title = nullptr;
     toolkit::Label* value = nullptr;
 };
 
-using Markers = std::array<MarkerLabels, MixingProducts.size()>; // in the order of MixingProducts
+using Markers = std::array<MarkerLabels, SpectralLines.size()>; // in the order of SpectralLines
 
 // A component that is not drawn - its guard fails, or its frequency has no column in the
 // window - has both its markers hidden; a drawn one has them placed, captioned and shown.

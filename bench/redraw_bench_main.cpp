@@ -2,7 +2,7 @@
 // the changed regions into the window's backing store and flushed them, measured in-process on
 // whatever platform Qt is given (offscreen for the benchmark). Prints one time in microseconds
 // per run: quirnax_redraw_bench [runs]
-#include "app/tquirb.h"
+#include "window/tquirb.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -44,7 +44,7 @@ int main(int argc, char** argv)
     // for none, so that it measures the program's work and not Qt's waiting.
     qputenv("QT_QPA_UPDATE_IDLE_TIME", "0");
     toolkit::Application application(argc, argv);
-    Tquirb quirb;
+    window::Tquirb quirb;
     quirb.Show();
     RepaintWatcher watcher;
     QCoreApplication::instance()->installEventFilter(&watcher);

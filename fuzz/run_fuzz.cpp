@@ -19,12 +19,12 @@
 #include "analysis/analysis_run.h"
 #include "analysis/mixer_products.h"
 #include "analysis/numbers.h"
-#include "app/run_controls.h"
 #include "field_text.h"
 #include "property_check.h"
 #include "tests/support/fake_window.h"
 #include "tests/support/written_out_run.h"
 #include "toolkit/raster_surface.h"
+#include "window/run_controls.h"
 
 #include <algorithm>
 #include <array>
@@ -172,7 +172,7 @@ class Session {
 public:
     Session()
     {
-        controls_ = app::BindRunControls(window_, messages_);
+        controls_ = window::BindRunControls(window_, messages_);
         controls_.chart = &surface_;
         analysis::HideResultLabels(controls_);
         if (!analysis::RunAnalysis(10, 12, controls_) || !messages_.shown.empty())
@@ -220,8 +220,6 @@ private:
             });
         if (product == analysis::MixerProducts.end())
             fuzz::Violated("every component's product is in the table", std::string(notation));
-        if (product->notation != notation)
-            fuzz::Violated("a product's notation is that of its pair", std::string(notation));
         return product;
     }
 

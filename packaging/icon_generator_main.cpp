@@ -1,7 +1,7 @@
 // Writes the program's application icon as PNG files, one for each size asked for, from the one
 // picture the program itself shows: quirnax_icon_generator <output directory> <size>...
-#include "app/layout.h"
 #include "packaging/icon_renderer.h"
+#include "window/layout.h"
 
 #include <QDir>
 #include <QString>
@@ -20,7 +20,8 @@ int main(int argc, char** argv)
         const int size = std::stoi(argv[i]);
         const QString path = QStringLiteral("%1/quirnax-%2.png").arg(directory).arg(size);
         if (size < 1
-            || !packaging::RenderApplicationIcon(app::MainWindowIcon(), size).save(path, "PNG")) {
+            || !packaging::RenderApplicationIcon(window::MainWindowIcon(), size)
+                    .save(path, "PNG")) {
             std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
             return 1;
         }

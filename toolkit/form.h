@@ -1,6 +1,7 @@
 // The main window class of the toolkit: builds a fixed-size window and its controls from a stored
 // layout, binds event handlers to controls by name, and offers the window-wide operations (message
-// box, immediate repaint, close). The Qt types stay behind this header.
+// box, immediate repaint, close, the picture commands); and the start of Qt's platform. The Qt
+// types stay behind this header.
 #pragma once
 
 #include "controls.h"
@@ -9,16 +10,43 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <span>
+#include <string>
 #include <string_view>
 
 class QImage;
 
 namespace toolkit {
 
-// The program's event loop and the one desktop application object.
+// The texts of the picture commands, in the program's language; the toolkit holds none.
+struct PictureTexts {
+    std::string_view documentName; // the print job's and the PDF's; the file offered is its .png
+    std::string_view saveTitle;
+    std::string_view pngFilter; // "<name> (*.png)"
+    std::string_view pdfFilter; // "<name> (*.pdf)"
+    std::string_view notSaved; // a failed save's message, before the file and the reason
+    std::string_view printTitle;
+    std::string_view cannotPrint; // the message when printing cannot be loaded, before the reason
+    std::string_view notPrinted; // a failed print's message, before the printer or file
+};
+
+// The program's event loop and the one desktop application object: Qt's platform started, on the
+// desktop's display or offscreen.
 class Application {
 public:
+    // Told which display could not be opened (": DISPLAY is not set", " \":7\" (DISPLAY)"), the
+    // program ends itself; the toolkit aborts should it return.
+    using NoDisplay = void (*)(std::string_view display);
+
+    // Connects to the desktop's display. Qt's own messages of the start are let through once the
+    // platform has started; Qt's options are not read from any command line.
+    Application(const char* programPath, NoDisplay noDisplay);
+    // Starts Qt's offscreen platform, a screen of 96 dpi at `scale` device pixels a pixel whatever
+    // the desktop around is set to, for pictures made without a display. Qt's messages of the
+    // start are dropped.
+    Application(const char* programPath, int scale, NoDisplay noDisplay);
+    // For tests that start Qt with their own arguments and platform.
     Application(int& argc, char** argv);
     ~Application();
     Application(const Application&) = delete;
@@ -28,6 +56,8 @@ public:
     int Run();
 
 private:
+    void Start(const char* programPath, NoDisplay noDisplay, bool passMessages);
+
     struct Impl;
     std::unique_ptr<Impl> impl_;
 };
@@ -71,15 +101,18 @@ public:
     // The window's client area as it is painted on the screen, at the screen's device pixel
     // ratio: the picture that is copied, saved, printed and exported.
     QImage Picture() const;
+    // Writes the picture as PNG, whole or not at all, once the platform's pending events have been
+    // delivered; the reason when it could not.
+    std::optional<std::string> WritePicture(const std::string& path) const;
     // The picture commands. None of them changes the window, and the keyboard focus returns to
     // the control that held it.
     // Puts the picture on the clipboard as an image.
     void CopyPicture();
     // Asks for a file and saves the picture there, as PNG or PDF; a failure is shown in a message
-    // box.
-    void SavePicture();
+    // box. The dialog is built on first use and keeps its folder for the next save.
+    void SavePicture(const PictureTexts& texts);
     // Asks for a printer and prints the picture on one page; a failure is shown in a message box.
-    void PrintPicture();
+    void PrintPicture(const PictureTexts& texts);
 
 private:
     struct Impl;

@@ -1,5 +1,5 @@
-#include "app/layout.h"
 #include "packaging/icon_renderer.h"
+#include "window/layout.h"
 
 #include <QColor>
 #include <array>
@@ -41,11 +41,11 @@ TEST(IconRenderer, AtItsOwnSizeThePictureIsCopiedPixelForPixel)
 
 TEST(IconRenderer, WholeMultiplesAreNearestNeighbourEnlargements)
 {
-    const QImage original = RenderIcon(app::MainWindowIcon(), 32);
+    const QImage original = RenderIcon(window::MainWindowIcon(), 32);
     for (int size : { 64, 128 }) {
         const QImage enlarged
             = original.scaled(size, size, Qt::IgnoreAspectRatio, Qt::FastTransformation);
-        EXPECT_EQ(RenderIcon(app::MainWindowIcon(), size), enlarged) << size;
+        EXPECT_EQ(RenderIcon(window::MainWindowIcon(), size), enlarged) << size;
     }
 }
 
@@ -95,7 +95,7 @@ TEST(IconRenderer, DotsCoverTheAxisWithoutGapsAndMirrorAboutTheMiddle)
 TEST(IconRenderer, ProgramIconIsSymmetricWithEvenStrokesAtEverySize)
 {
     for (int size : { 32, 48, 64, 128 }) {
-        const QImage image = RenderIcon(app::MainWindowIcon(), size);
+        const QImage image = RenderIcon(window::MainWindowIcon(), size);
         const int stroke = std::max(1, size / 32 + (size % 32 >= 16 ? 1 : 0));
         for (int y = 0; y < size; ++y) {
             const QRgb canvas = image.pixel(0, 0);
@@ -121,8 +121,8 @@ TEST(IconRenderer, ApplicationIconIsThePictureOneRowHigherWithATransparentBottom
 {
     for (int size : { 32, 64, 128 }) {
         const int row = size / 32;
-        const QImage picture = RenderIcon(app::MainWindowIcon(), size);
-        const QImage application = packaging::RenderApplicationIcon(app::MainWindowIcon(), size);
+        const QImage picture = RenderIcon(window::MainWindowIcon(), size);
+        const QImage application = packaging::RenderApplicationIcon(window::MainWindowIcon(), size);
         EXPECT_EQ(application.copy(0, 0, size, size - row), picture.copy(0, row, size, size - row))
             << size;
         for (int y = size - row; y < size; ++y) {

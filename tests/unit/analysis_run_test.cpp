@@ -1,6 +1,6 @@
 #include "analysis/analysis_run.h"
-#include "app/run_controls.h"
 #include "tests/support/fake_window.h"
+#include "window/run_controls.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -14,7 +14,7 @@ const std::string TableAndAxisLabels[]
 
 struct RunFixture : ::testing::Test {
     FakeWindow window;
-    analysis::RunControls controls = app::BindRunControls(window, window);
+    analysis::RunControls controls = window::BindRunControls(window, window);
     support::RecordingSurface& chart = window.Surface("PaintBox1");
     support::FakeControl& helpText = window.Control("Infohelp");
 };

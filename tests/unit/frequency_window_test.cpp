@@ -26,7 +26,6 @@ TEST_P(FrequencyWindowTest, ComputesEnds)
     EXPECT_EQ(window.FreqMin, row.freqMin);
     EXPECT_EQ(window.FreqMax, row.freqMax);
     EXPECT_EQ(window.TickStep, row.tickStep);
-    EXPECT_EQ(window.TickPixels, 5.0);
 }
 
 INSTANTIATE_TEST_SUITE_P(FrequencyWindow, FrequencyWindowTest,

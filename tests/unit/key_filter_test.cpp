@@ -1,4 +1,4 @@
-#include "app/key_filter.h"
+#include "window/key_filter.h"
 
 #include <gtest/gtest.h>
 
@@ -33,7 +33,7 @@ constexpr KeyCase KeyCases[] = {
 TEST(KeyFilter, InsertsOnlyDigitsPointsAndBackspace)
 {
     for (const KeyCase& c : KeyCases)
-        EXPECT_EQ(app::FilterInputKey(c.typed), c.inserted) << c.name;
+        EXPECT_EQ(window::FilterInputKey(c.typed), c.inserted) << c.name;
 }
 
 } // namespace

@@ -59,11 +59,8 @@ TEST(MixerProducts, TableHoldsTheWindowsProductsWithTheirNotation)
         SCOPED_TRACE(ShownProducts[i].notation);
         EXPECT_EQ(MixerProducts[i].m, ShownProducts[i].m);
         EXPECT_EQ(MixerProducts[i].n, ShownProducts[i].n);
-        EXPECT_EQ(MixerProducts[i].notation, ShownProducts[i].notation);
+        EXPECT_EQ(ProductNotation(MixerProducts[i]), ShownProducts[i].notation);
     }
-    std::set<std::string_view> names;
-    for (const analysis::MixerProduct& product : MixerProducts)
-        EXPECT_TRUE(names.insert(product.name).second) << product.name;
 }
 
 TEST(MixerProducts, ValueIsBitForBitTheWindowsFormula)
@@ -107,8 +104,6 @@ TEST(MixerProducts, NotationOfAnyPair)
     for (const auto& [pair, expected] : cases)
         EXPECT_EQ(ProductNotation(pair.first, pair.second), expected)
             << pair.first << ", " << pair.second;
-    for (const analysis::MixerProduct& product : MixerProducts)
-        EXPECT_EQ(ProductNotation(product.m, product.n), product.notation);
 }
 
 TEST(MixerProducts, OrderCountsBothMultiples)

@@ -1,7 +1,7 @@
 #include "analysis/analysis_run.h"
 #include "analysis/result_table.h"
-#include "app/run_controls.h"
 #include "tests/support/fake_window.h"
+#include "window/run_controls.h"
 
 #include <gtest/gtest.h>
 
@@ -39,7 +39,7 @@ const TableCase TableCases[] = {
 
 struct TableFixture : ::testing::Test {
     FakeWindow window;
-    analysis::RunControls controls = app::BindRunControls(window, window);
+    analysis::RunControls controls = window::BindRunControls(window, window);
 
     void Fill(double f1, double f2)
     {

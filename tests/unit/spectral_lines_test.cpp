@@ -1,7 +1,7 @@
 #include "analysis/analysis_run.h"
 #include "analysis/spectral_lines.h"
-#include "app/run_controls.h"
 #include "tests/support/fake_window.h"
+#include "window/run_controls.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -21,7 +21,7 @@ constexpr Color Gray { 128, 128, 128 };
 // The lines are drawn on an empty surface here, so that "not drawn" is visible.
 struct SpectralFixture : ::testing::Test {
     FakeWindow window;
-    analysis::RunControls controls = app::BindRunControls(window, window);
+    analysis::RunControls controls = window::BindRunControls(window, window);
     support::RecordingSurface& surface = window.Surface("PaintBox1");
 
     void Draw(double f1, double f2)

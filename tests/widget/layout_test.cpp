@@ -1,7 +1,7 @@
-#include "app/layout.h"
 #include "tests/widget/toolkit_test_helpers.h" // readable QString and QColor in failures
 #include "toolkit/form.h"
 #include "toolkit/qt/memo_widget.h"
+#include "window/layout.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -25,7 +25,7 @@ using toolkit::ControlSpec;
 class StoredLayout : public ::testing::Test {
 protected:
     StoredLayout()
-        : form(app::MainWindow(), app::MainWindowControls(), app::MainWindowIcon())
+        : form(window::MainWindow(), window::MainWindowControls(), window::MainWindowIcon())
     {
         for (QWidget* topLevel : QApplication::topLevelWidgets()) {
             if (topLevel->findChild<QWidget*>("mdrucken"))
@@ -96,8 +96,8 @@ bool HasKind(QWidget* widget, ControlKind kind)
 TEST_F(StoredLayout, EveryControlIsBuiltAsStored)
 {
     ASSERT_NE(window, nullptr);
-    const auto controls = app::MainWindowControls();
-    ASSERT_EQ(controls.size(), std::size_t(app::ControlCount));
+    const auto controls = window::MainWindowControls();
+    ASSERT_EQ(controls.size(), std::size_t(85));
 
     std::map<std::string_view, const ControlSpec*> byName;
     for (std::size_t i = 0; i < controls.size(); ++i) {
@@ -207,7 +207,7 @@ TEST_F(StoredLayout, MemosHoldTheirLinesWithCountedBlanks)
 
 TEST(StoredIcon, IsASymmetricSpectrumOfSixLinesOnAqua)
 {
-    const toolkit::IconSpec& icon = app::MainWindowIcon();
+    const toolkit::IconSpec& icon = window::MainWindowIcon();
     ASSERT_EQ(icon.rows.size(), std::size_t(icon.size));
     std::map<char, toolkit::Color> palette(icon.palette.begin(), icon.palette.end());
     const auto isLine = [&](char pixel) { return palette[pixel] != toolkit::clAqua; };

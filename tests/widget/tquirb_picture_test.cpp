@@ -85,7 +85,7 @@ TEST_F(TquirbPicture, SavingIntoAnUnwritableFolderTellsTheReasonAndWritesNothing
             // As the Save button does; QFileDialog hides accept() from callers.
             static_cast<QDialog&>(dialog).accept();
         });
-        quirb.SavePicture();
+        quirb.BildSpeichernClick(quirb.ControlNamed("PaintBox1"));
 
         EXPECT_TRUE(told.startsWith("Das Bild wurde nicht gespeichert.\n" + path + "\n"))
             << told.toStdString();
@@ -104,7 +104,7 @@ TEST_F(TquirbPicture, CancellingTheFileDialogWritesNothing)
         dialog.selectFile(QDir(folder.path()).filePath("spektrum.png"));
         dialog.reject();
     });
-    quirb.SavePicture();
+    quirb.BildSpeichernClick(quirb.ControlNamed("PaintBox1"));
 
     EXPECT_TRUE(QDir(folder.path()).isEmpty());
     ExpectWindowUnchanged();
@@ -124,7 +124,7 @@ TEST_F(TquirbPicture, PrintingToAFileInAnUnwritableFolderTellsTheReasonAndWrites
         });
         static_cast<QDialog&>(dialog).accept();
     });
-    quirb.PrintPicture();
+    quirb.BildDruckenClick(quirb.ControlNamed("PaintBox1"));
 
     EXPECT_TRUE(told.startsWith("Das Bild wurde nicht gedruckt.\n" + path + "\n"))
         << told.toStdString();
@@ -142,7 +142,7 @@ TEST_F(TquirbPicture, CancellingThePrintDialogPrintsNothing)
         dialog.findChild<QLineEdit*>("filename")->setText(path);
         dialog.reject();
     });
-    quirb.PrintPicture();
+    quirb.BildDruckenClick(quirb.ControlNamed("PaintBox1"));
 
     EXPECT_TRUE(QDir(folder.path()).isEmpty());
     ExpectWindowUnchanged();

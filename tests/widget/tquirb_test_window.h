@@ -1,8 +1,8 @@
 // The real main window for a widget test, and its widgets found by their stored names.
 #pragma once
 
-#include "app/tquirb.h"
 #include "tests/widget/toolkit_test_helpers.h" // readable QString and QColor in failures
+#include "window/tquirb.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -10,6 +10,9 @@
 #include <QTest>
 #include <QWidget>
 #include <gtest/gtest.h>
+
+using window::StartTexts;
+using window::Tquirb;
 
 // The top-level window that holds a control of the given name. Each test has one such window.
 inline QWidget* TopLevelHolding(const char* controlName)

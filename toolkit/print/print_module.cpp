@@ -9,28 +9,27 @@ namespace {
 
 // Qt's printer says only that it failed; for a PDF file the folder tells why, found out with a
 // temporary file that is removed again.
-QString Failure(const QPrinter& printer)
+QString Failure(const QPrinter& printer, const QString& notPrinted)
 {
     const QString file = printer.outputFileName();
     if (file.isEmpty())
-        return QStringLiteral("Das Bild wurde nicht gedruckt.\n%1").arg(printer.printerName());
+        return QStringLiteral("%1\n%2").arg(notPrinted, printer.printerName());
     QSaveFile probe(file);
     const QString reason = probe.open(QIODevice::WriteOnly) ? QString() : probe.errorString();
     probe.cancelWriting();
-    return QStringLiteral("Das Bild wurde nicht gedruckt.\n%1\n%2")
-        .arg(QDir::toNativeSeparators(file), reason);
+    return QStringLiteral("%1\n%2\n%3").arg(notPrinted, QDir::toNativeSeparators(file), reason);
 }
 
 } // namespace
 
-extern "C" bool QuirnaxPrintPicture(
-    QWidget* parent, const QImage& picture, toolkit::PaintOnPage paint, QString* failure)
+extern "C" bool QuirnaxPrintPicture(QWidget* parent, const QImage& picture,
+    toolkit::PaintOnPage paint, const toolkit::PrintTexts& texts, QString* failure)
 {
     QPrinter printer(QPrinter::HighResolution);
-    printer.setDocName(QStringLiteral("quirnax"));
-    printer.setCreator(QStringLiteral("quirnax"));
+    printer.setDocName(texts.documentName);
+    printer.setCreator(texts.documentName);
     QPrintDialog dialog(&printer, parent);
-    dialog.setWindowTitle(QStringLiteral("Drucken"));
+    dialog.setWindowTitle(texts.dialogTitle);
     // One page: there is no range to choose.
     dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
     dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
@@ -40,7 +39,7 @@ extern "C" bool QuirnaxPrintPicture(
 
     QPainter painter;
     if (!painter.begin(&printer)) {
-        *failure = Failure(printer);
+        *failure = Failure(printer, texts.notPrinted);
         return false;
     }
     // The painter's origin is the top left corner of the printable area.

@@ -1,9 +1,83 @@
 #include "toolkit/form.h"
 
 #include <QApplication>
+#include <QByteArray>
+#include <QString>
 #include <QStyleFactory>
+#include <QtGlobal>
+#include <cstdlib>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace toolkit {
+
+namespace {
+
+// A message Qt gave while the platform started, kept back until it is known to have started.
+struct HeldMessage {
+    QtMsgType type;
+    QByteArray file;
+    int line;
+    QByteArray function;
+    QByteArray category;
+    QString text;
+};
+
+std::vector<HeldMessage> heldMessages;
+Application::NoDisplay noDisplayHandler = nullptr;
+
+std::string Described(const char* variable)
+{
+    const QByteArray value = qgetenv(variable);
+    if (value.isEmpty())
+        return std::string(": ") + variable + " is not set";
+    return " \"" + value.toStdString() + "\" (" + variable + ")";
+}
+
+// Which display the platform Qt was to start would have used.
+std::string DisplayDescription()
+{
+    const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
+    if (platform.startsWith("wayland"))
+        return Described("WAYLAND_DISPLAY");
+    if (platform.isEmpty() || platform.startsWith("xcb"))
+        return Described("DISPLAY");
+    return " of the platform \"" + platform.toStdString() + "\"";
+}
+
+// Qt ends the program with an abort when no platform starts; this handler lets the program end
+// it in its own words.
+void HoldMessage(QtMsgType type, const QMessageLogContext& context, const QString& text)
+{
+    if (type == QtFatalMsg) {
+        noDisplayHandler(DisplayDescription());
+        std::abort();
+    }
+    heldMessages.push_back(
+        { type, context.file, context.line, context.function, context.category, text });
+}
+
+// The picture is the window as a screen of 96 dpi at this device pixel ratio shows it, whatever
+// the desktop around the program is set to.
+void UseOffscreenPlatform(int scale)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("QT_SCALE_FACTOR", QByteArray::number(scale));
+    for (const char* setting : { "QT_SCREEN_SCALE_FACTORS", "QT_AUTO_SCREEN_SCALE_FACTOR",
+             "QT_ENABLE_HIGHDPI_SCALING", "QT_FONT_DPI", "QT_USE_PHYSICAL_DPI" })
+        qunsetenv(setting);
+}
+
+// A screen of 1.5 device pixels a pixel is served at 2, so that the chart's pixels always scale by
+// whole factors and stay sharp. Takes effect only before the application object exists.
+void ServeWholeScales()
+{
+    QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
+        Qt::HighDpiScaleFactorRoundingPolicy::Round);
+}
+
+} // namespace
 
 struct Application::Impl {
     Impl(int& argc, char** argv)
@@ -19,11 +93,39 @@ struct Application::Impl {
 
 Application::Application(int& argc, char** argv)
 {
-    // A screen of 1.5 device pixels a pixel is served at 2, so that the chart's pixels always
-    // scale by whole factors and stay sharp.
-    QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
-        Qt::HighDpiScaleFactorRoundingPolicy::Round);
+    ServeWholeScales();
     impl_ = std::make_unique<Impl>(argc, argv);
+}
+
+Application::Application(const char* programPath, NoDisplay noDisplay)
+{
+    Start(programPath, noDisplay, true);
+}
+
+Application::Application(const char* programPath, int scale, NoDisplay noDisplay)
+{
+    UseOffscreenPlatform(scale);
+    // Qt's warnings there concern a desktop session (such as a missing runtime folder) that a
+    // picture does not need; a successful export prints nothing.
+    Start(programPath, noDisplay, false);
+}
+
+void Application::Start(const char* programPath, NoDisplay noDisplay, bool passMessages)
+{
+    // Qt keeps both for the application's lifetime.
+    static int argc = 1;
+    static char* argv[] = { const_cast<char*>(programPath), nullptr };
+    ServeWholeScales();
+    noDisplayHandler = noDisplay;
+    const QtMessageHandler previous = qInstallMessageHandler(HoldMessage);
+    impl_ = std::make_unique<Impl>(argc, argv);
+    qInstallMessageHandler(previous);
+    for (const HeldMessage& message : std::exchange(heldMessages, {})) {
+        const QMessageLogContext context(message.file.constData(), message.line,
+            message.function.constData(), message.category.constData());
+        if (previous && passMessages)
+            previous(message.type, context, message.text);
+    }
 }
 
 Application::~Application() = default;

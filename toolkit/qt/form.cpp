@@ -1,18 +1,22 @@
 #include "toolkit/form.h"
 
 #include "toolkit/qt/control_factory.h"
-#include "toolkit/qt/focus_keeper.h"
 #include "toolkit/qt/main_window.h"
 #include "toolkit/qt/message_box.h"
-#include "toolkit/qt/picture_clipboard.h"
-#include "toolkit/qt/print_picture.h"
+#include "toolkit/qt/picture_dialogs.h"
+#include "toolkit/qt/picture_file.h"
 #include "toolkit/qt/qt_values.h"
-#include "toolkit/qt/save_picture_dialog.h"
 #include "toolkit/qt/tab_chain.h"
-#include "toolkit/qt/window_commands.h"
 
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QCoreApplication>
+#include <QFileDialog>
 #include <QImage>
+#include <QKeySequence>
 #include <QPixmap>
+#include <QPointer>
 #include <QWidget>
 #include <algorithm>
 #include <map>
@@ -58,12 +62,35 @@ bool Raises(ControlKind kind, Event event)
     qFatal("%s: %s", what, std::string(name).c_str());
 }
 
+// Gives the keyboard focus back to the control that held it, once a dialog that took it has
+// closed.
+class FocusKeeper {
+public:
+    FocusKeeper()
+        : focused_(QApplication::focusWidget())
+    {
+    }
+    ~FocusKeeper()
+    {
+        if (!focused_)
+            return;
+        focused_->window()->activateWindow();
+        focused_->setFocus(Qt::ActiveWindowFocusReason);
+    }
+    FocusKeeper(const FocusKeeper&) = delete;
+    FocusKeeper& operator=(const FocusKeeper&) = delete;
+
+private:
+    QPointer<QWidget> focused_;
+};
+
 } // namespace
 
 struct Form::Impl {
     std::unique_ptr<QWidget> window;
     std::map<std::string, BuiltControl, std::less<>> controls;
     std::string activeControl;
+    std::unique_ptr<QFileDialog> saveDialog;
 
     const BuiltControl& Named(std::string_view name) const
     {
@@ -172,8 +199,21 @@ void Form::AddCommand(
     std::string_view name, std::string_view text, std::string_view keys, EventHandler handler)
 {
     Control& sender = ControlNamed(name);
-    AddWindowCommand(*impl_->window, impl_->Named(name).widget, ToQString(text), ToQString(keys),
+    QWidget& window = *impl_->window;
+    auto* action = new QAction(ToQString(text), &window);
+    // Qt also matches the key without the level that Alt selects, so "Alt+Print" is found on X
+    // keyboards that send Sys_Req while Alt is held.
+    action->setShortcut(QKeySequence(ToQString(keys), QKeySequence::PortableText));
+    action->setShortcutContext(Qt::WindowShortcut);
+    QObject::connect(action, &QAction::triggered, &window,
         [handler = std::move(handler), &sender] { handler(sender); });
+    window.addAction(action);
+    // The entries of the context menu stand in the order the commands were added.
+    if (!text.empty()) {
+        QWidget* menuHolder = impl_->Named(name).widget;
+        menuHolder->setContextMenuPolicy(Qt::ActionsContextMenu);
+        menuHolder->addAction(action);
+    }
 }
 
 void Form::ShowMessage(std::string_view text)
@@ -204,21 +244,32 @@ QImage Form::Picture() const
     return impl_->window->grab().toImage();
 }
 
+std::optional<std::string> Form::WritePicture(const std::string& path) const
+{
+    // A window just shown becomes the active one, with the focused button framed, once the
+    // platform's events have been delivered.
+    QCoreApplication::processEvents();
+    if (const auto failure = SavePng(Picture(), QString::fromStdString(path)))
+        return failure->toStdString();
+    return std::nullopt;
+}
+
 void Form::CopyPicture()
 {
-    CopyToClipboard(Picture());
+    // Offered pixel for pixel, among the clipboard's formats as PNG.
+    QGuiApplication::clipboard()->setImage(Picture());
 }
 
-void Form::SavePicture()
+void Form::SavePicture(const PictureTexts& texts)
 {
     const FocusKeeper focus;
-    SavePictureWithDialog(impl_->window.get(), Picture());
+    SavePictureWithDialog(impl_->saveDialog, impl_->window.get(), Picture(), texts);
 }
 
-void Form::PrintPicture()
+void Form::PrintPicture(const PictureTexts& texts)
 {
     const FocusKeeper focus;
-    PrintPictureWithDialog(impl_->window.get(), Picture());
+    PrintPictureWithDialog(impl_->window.get(), Picture(), texts);
 }
 
 } // namespace toolkit

@@ -1,6 +1,7 @@
 #include "toolkit/qt/window_frame.h"
 
 #include <QGuiApplication>
+#include <QMargins>
 #include <QScreen>
 #include <QWindow>
 #include <QtGui/qguiapplication_platform.h>
@@ -60,8 +61,9 @@ bool ManagerAnswersFrameRequests(xcb_connection_t* connection, xcb_window_t root
         != supported.end();
 }
 
-} // namespace
-
+// The frame's width on each side, in the window's pixels. On X11 the window manager is asked for
+// it (EWMH _NET_REQUEST_FRAME_EXTENTS) before the window is first shown, and there is none without
+// a window manager that answers; other platforms know it themselves.
 QMargins ExpectedFrame(QWidget& window)
 {
     // The offscreen platform offers the interface too, without a connection.
@@ -101,6 +103,8 @@ QMargins ExpectedFrame(QWidget& window)
     } while (std::chrono::steady_clock::now() < deadline);
     return {};
 }
+
+} // namespace
 
 void CentreWithFrame(QWidget& window)
 {

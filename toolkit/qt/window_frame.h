@@ -2,15 +2,9 @@
 // so that a window can be placed on the screen by its frame rather than by its client area.
 #pragma once
 
-#include <QMargins>
 #include <QWidget>
 
 namespace toolkit {
-
-// The frame's width on each side, in the window's pixels. On X11 the window manager is asked for
-// it (EWMH _NET_REQUEST_FRAME_EXTENTS) before the window is first shown, and there is none without
-// a window manager that answers; other platforms know it themselves.
-QMargins ExpectedFrame(QWidget& window);
 
 // Moves the window, not yet shown, so that it stands with its frame in the middle of its screen's
 // available area, its frame's left and top edge no further left or up than the area's.

@@ -1,6 +1,0 @@
-#include "app/run_command_line.h"
-
-int main(int argc, char** argv)
-{
-    return app::RunCommandLine(argc, argv);
-}

@@ -1,0 +1,326 @@
+#include "command_line/command_line.h"
+
+#include "analysis/numbers.h"
+#include "command_line/report_format.h"
+
+#include <QCommandLineOption>
+#include <QCommandLineParser>
+#include <QStringList>
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <initializer_list>
+#include <ranges>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace command_line {
+
+namespace {
+
+using ModeSet = unsigned;
+
+constexpr ModeSet In(std::initializer_list<Mode> modes)
+{
+    ModeSet set = 0;
+    for (Mode mode : modes)
+        set |= 1u << static_cast<unsigned>(mode);
+    return set;
+}
+
+constexpr bool Contains(ModeSet set, Mode mode)
+{
+    return (set & In({ mode })) != 0;
+}
+
+// Reads one value of an option into the invocation, or says what is wrong with it.
+using ValueReader = std::optional<UsageError> (*)(std::string value, Invocation& invocation);
+
+struct OptionRow {
+    std::string_view shortName; // empty: none
+    std::string_view longName;
+    std::string_view valueName; // empty: a switch
+    std::string_view description;
+    std::optional<Mode> selects; // the mode the option asks for
+    ModeSet modes; // the modes it belongs to; 0: every mode
+    ValueReader read = nullptr;
+};
+
+std::string Quoted(const std::string& text)
+{
+    return "\"" + text + "\"";
+}
+
+std::string Dashed(std::string_view longName)
+{
+    return "--" + std::string(longName);
+}
+
+// The window's number grammar; a comma stands for the point, as when it is typed into the window.
+std::optional<double> ReadInputNumber(std::string text)
+{
+    std::replace(text.begin(), text.end(), ',', '.');
+    return analysis::ReadNumber(text);
+}
+
+// A whole number from 1 to highest, as the value of an option.
+std::optional<UsageError> ReadWholeNumber(
+    const std::string& text, std::string_view option, int highest, int& value)
+{
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc {} || end != text.data() + text.size() || value < 1 || value > highest)
+        return UsageError { Dashed(option) + ": " + Quoted(text)
+            + " is not a whole number from 1 to " + std::to_string(highest) };
+    return std::nullopt;
+}
+
+std::optional<UsageError> ReadFormat(std::string text, Invocation& invocation)
+{
+    constexpr std::pair<std::string_view, Format> Formats[]
+        = { { "text", Format::Text }, { "csv", Format::Csv }, { "json", Format::Json } };
+    for (const auto& [name, format] : Formats) {
+        if (text == name) {
+            invocation.format = format;
+            return std::nullopt;
+        }
+    }
+    return UsageError { "--format: " + Quoted(text) + " is none of text, csv, json" };
+}
+
+std::optional<UsageError> ReadBand(std::string text, Invocation& invocation)
+{
+    const UsageError malformed { "--band: " + Quoted(text) + " is not LO:HI in MHz" };
+    const std::size_t colon = text.find(':');
+    if (colon == std::string::npos)
+        return malformed;
+    const std::optional<double> low = ReadInputNumber(text.substr(0, colon));
+    const std::optional<double> high = ReadInputNumber(text.substr(colon + 1));
+    if (!low || !high)
+        return malformed;
+    if (*low > *high)
+        return UsageError { "--band: " + Quoted(text) + " ends below its start" };
+    invocation.band = Band { *low, *high };
+    return std::nullopt;
+}
+
+std::optional<UsageError> ReadExportPath(std::string text, Invocation& invocation)
+{
+    if (text.empty())
+        return UsageError { "--export needs a file name" };
+    invocation.exportPath = std::move(text);
+    return std::nullopt;
+}
+
+// The options in the order the help lists them; an option that asks for a mode belongs to it.
+const OptionRow Options[] = {
+    { "", "table", "", "print the result table of the window and exit", Mode::Table,
+        In({ Mode::Table }) },
+    { "", "products", "", "print every mixing product m*F1 + n*F2 up to an order and exit",
+        Mode::Products, In({ Mode::Products }) },
+    { "", "order", "N", "highest order |m| + |n| for --products, 1 to 25 (default 3)", {},
+        In({ Mode::Products }),
+        [](std::string text, Invocation& invocation) {
+            return ReadWholeNumber(text, "order", HighestOrder, invocation.order);
+        } },
+    { "", "band", "LO:HI", "list only the products from LO to HI MHz, both included", {},
+        In({ Mode::Products }), ReadBand },
+    { "", "format", "FORMAT", "text (aligned columns, the default), csv or json", {},
+        In({ Mode::Table, Mode::Products }), ReadFormat },
+    { "", "export", "FILE", "write the window's picture after a run as PNG to FILE and exit",
+        Mode::Export, In({ Mode::Export }), ReadExportPath },
+    { "", "scale", "N", "the exported picture at N device pixels a pixel, 1 to 4 (default 1)", {},
+        In({ Mode::Export }),
+        [](std::string text, Invocation& invocation) {
+            return ReadWholeNumber(text, "scale", HighestScale, invocation.scale);
+        } },
+    { "h", "help", "", "show this help and exit", Mode::Help, 0 },
+    { "v", "version", "", "show the version and exit", Mode::Version, 0 },
+};
+
+// The options that ask for a job on standard output or into a file.
+auto JobOptions()
+{
+    return Options | std::views::filter([](const OptionRow& row) {
+        return row.selects && *row.selects != Mode::Help && *row.selects != Mode::Version;
+    });
+}
+
+// "--a", "--a or --b", "--a, --b and --c": the names of the job options whose mode is in modes.
+std::string JobOptionNames(ModeSet modes, std::string_view lastJoin)
+{
+    std::vector<std::string> names;
+    for (const OptionRow& row : JobOptions()) {
+        if (Contains(modes, *row.selects))
+            names.push_back(Dashed(row.longName));
+    }
+    std::string text;
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        if (i > 0)
+            text += i + 1 == names.size() ? lastJoin : ", ";
+        text += names[i];
+    }
+    return text;
+}
+
+std::optional<UsageError> ReadInputs(const QStringList& positional, Invocation& invocation)
+{
+    if (positional.size() != 2)
+        return UsageError { positional.size() < 2 ? "F1 and F2 are both needed"
+                                                  : "more than the two inputs F1 and F2" };
+    InputPair inputs { positional[0].toStdString(), positional[1].toStdString() };
+    const std::optional<double> f1 = ReadInputNumber(inputs.f1Text);
+    if (!f1)
+        return UsageError { "F1: " + Quoted(inputs.f1Text) + " is not a number" };
+    const std::optional<double> f2 = ReadInputNumber(inputs.f2Text);
+    if (!f2)
+        return UsageError { "F2: " + Quoted(inputs.f2Text) + " is not a number" };
+    // The window's fields take the texts as typed, where a comma becomes the point.
+    std::ranges::replace(inputs.f1Text, ',', '.');
+    std::ranges::replace(inputs.f2Text, ',', '.');
+    inputs.f1 = *f1;
+    inputs.f2 = *f2;
+    invocation.inputs = std::move(inputs);
+    return std::nullopt;
+}
+
+std::string UnknownOption(const QString& name)
+{
+    const std::string dashes = name.size() == 1 ? "-" : "--";
+    return "unknown option " + dashes + name.toStdString() + "; see quirnax --help";
+}
+
+// "  or:  quirnax --export FILE F1 F2 [--scale N]": a job option and the options of its mode.
+std::string UsageLine(const OptionRow& job)
+{
+    std::string line = "  or:  quirnax " + Dashed(job.longName);
+    if (!job.valueName.empty())
+        line += " " + std::string(job.valueName);
+    line += " F1 F2";
+    for (const OptionRow& row : Options) {
+        if (!row.selects && Contains(row.modes, *job.selects))
+            line += " [" + Dashed(row.longName) + " " + std::string(row.valueName) + "]";
+    }
+    return line + "\n";
+}
+
+} // namespace
+
+std::variant<Invocation, UsageError> ReadCommandLine(int argc, char** argv)
+{
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+
+    QCommandLineParser parser;
+    for (const OptionRow& row : Options) {
+        QStringList names;
+        if (!row.shortName.empty())
+            names << ToQString(row.shortName);
+        names << ToQString(row.longName);
+        parser.addOption(
+            QCommandLineOption(names, ToQString(row.description), ToQString(row.valueName)));
+    }
+    if (!parser.parse(arguments)) {
+        const QStringList unknown = parser.unknownOptionNames();
+        if (!unknown.isEmpty())
+            return UsageError { UnknownOption(unknown.front()) };
+        return UsageError { parser.errorText().toStdString() + " See quirnax --help." };
+    }
+
+    Invocation invocation;
+    for (const OptionRow& row : Options) {
+        if ((row.selects == Mode::Help || row.selects == Mode::Version)
+            && parser.isSet(ToQString(row.longName))) {
+            invocation.mode = *row.selects;
+            return invocation;
+        }
+    }
+
+    int jobs = 0;
+    for (const OptionRow& row : JobOptions()) {
+        if (parser.isSet(ToQString(row.longName))) {
+            invocation.mode = *row.selects;
+            ++jobs;
+        }
+    }
+    if (jobs > 1)
+        return UsageError { JobOptionNames(~ModeSet { 0 }, " and ") + " exclude each other" };
+    for (const OptionRow& row : Options) {
+        if (row.modes != 0 && parser.isSet(ToQString(row.longName))
+            && !Contains(row.modes, invocation.mode))
+            return UsageError { Dashed(row.longName) + " needs "
+                + JobOptionNames(row.modes, " or ") };
+    }
+
+    const QStringList positional = parser.positionalArguments();
+    if (invocation.mode != Mode::Window || !positional.isEmpty()) {
+        if (auto error = ReadInputs(positional, invocation))
+            return *error;
+    }
+    for (const OptionRow& row : Options) {
+        if (!row.read)
+            continue;
+        for (const QString& value : parser.values(ToQString(row.longName))) {
+            if (auto error = row.read(value.toStdString(), invocation))
+                return *error;
+        }
+    }
+    return invocation;
+}
+
+std::string HelpText()
+{
+    std::string text = "Usage: quirnax [F1 F2]\n";
+    for (const OptionRow& job : JobOptions())
+        text += UsageLine(job);
+    text
+        += R"(Show the mixing products of two frequencies F1 and F2 (MHz) that feed a mixer: as spectral lines
+on a chart and as a table in a window, or as text on standard output.
+
+Without an option the window opens, with F1 and F2 in its fields if they are given (otherwise
+10.00 and 12.00). F1 must lie below F2. F1 and F2 are read as the window reads them (12.5, .455,
+1e3; a comma stands for the point); to give a negative F1, write -- before it.
+
+--products lists each product once, sorted by frequency |m*F1 + n*F2|, with its order |m| + |n|,
+m and n (m > 0, or m = 0 and n > 0) and its expression written the way round that is not
+negative; frequencies and values are written as the window's result table writes them.
+
+Options:
+)";
+    for (const OptionRow& row : Options) {
+        std::string names
+            = row.shortName.empty() ? "      --" : "  -" + std::string(row.shortName) + ", --";
+        names += row.longName;
+        if (!row.valueName.empty())
+            names += " " + std::string(row.valueName);
+        names.resize(std::max<std::size_t>(names.size() + 2, 24), ' ');
+        text += names + std::string(row.description) + "\n";
+    }
+    text += R"(
+Examples:
+  quirnax 10.7 14.2
+      open the window with F1 = 10.7 MHz and F2 = 14.2 MHz
+  quirnax --table 10 12
+      print the window's result table for 10 and 12 MHz
+  quirnax --products 10 12 --order 5 --band 20:25
+      list the products up to order 5 from 20 to 25 MHz
+  quirnax --products 10 12 --format csv
+      the products up to order 3 as CSV (also: --table ... --format json)
+  quirnax --export chart.png 10 12 --scale 2
+      write the window's picture at twice its size to chart.png
+
+Exit status:
+  0  done
+  1  the inputs were refused (F1 not below F2), or the display or a file could not be opened
+  2  the command line was not understood
+)";
+    return text;
+}
+
+std::string VersionText()
+{
+    return "quirnax " QUIRNAX_VERSION "\n";
+}
+
+} // namespace command_line

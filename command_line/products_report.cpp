@@ -1,0 +1,74 @@
+#include "command_line/products_report.h"
+
+#include "analysis/numbers.h"
+#include "analysis/product_list.h"
+#include "command_line/report_format.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <array>
+
+namespace command_line {
+
+namespace {
+
+// Frequencies as the window's result table writes them.
+std::string FrequencyText(double frequency)
+{
+    return Trimmed(analysis::FormatFixed(frequency, 5, 3));
+}
+
+std::string Json(const InputPair& inputs, int order, const std::optional<Band>& band,
+    const std::vector<analysis::ListedProduct>& products)
+{
+    QJsonArray array;
+    for (const analysis::ListedProduct& product : products) {
+        array.append(QJsonObject { { "frequency", product.frequency },
+            { "text", ToQString(FrequencyText(product.frequency)) }, { "order", product.order },
+            { "m", product.m }, { "n", product.n },
+            { "expression", ToQString(product.notation) } });
+    }
+    QJsonObject report { { "f1", inputs.f1 }, { "f2", inputs.f2 }, { "order", order } };
+    if (band)
+        report.insert("band", QJsonObject { { "low", band->low }, { "high", band->high } });
+    report.insert("products", array);
+    return QJsonDocument(report).toJson(QJsonDocument::Indented).toStdString();
+}
+
+// The line above the list that says which band was checked and what was found there.
+std::string BandLine(const Band& band, int order, std::size_t found)
+{
+    return "Products of order 1 to " + std::to_string(order) + " from " + FrequencyText(band.low)
+        + " to " + FrequencyText(band.high)
+        + " MHz: " + (found == 0 ? std::string("none") : std::to_string(found)) + "\n";
+}
+
+} // namespace
+
+std::string ProductsReport(
+    const InputPair& inputs, int order, const std::optional<Band>& band, Format format)
+{
+    std::vector<analysis::ListedProduct> products
+        = analysis::ProductsUpToOrder(inputs.f1, inputs.f2, order);
+    if (band)
+        products = analysis::ProductsInBand(std::move(products), band->low, band->high);
+    if (format == Format::Json)
+        return Json(inputs, order, band, products);
+
+    static constexpr auto Columns = std::to_array<ReportColumn>({ { "frequency", true },
+        { "order", true }, { "m", true }, { "n", true }, { "expression" } });
+    std::vector<ReportRow> rows;
+    for (const analysis::ListedProduct& product : products) {
+        rows.push_back({ FrequencyText(product.frequency), std::to_string(product.order),
+            std::to_string(product.m), std::to_string(product.n), product.notation });
+    }
+    if (format == Format::Csv)
+        return CsvRecords(Columns, rows);
+    if (!band)
+        return AlignedColumns(Columns, rows);
+    const std::string line = BandLine(*band, order, rows.size());
+    return rows.empty() ? line : line + AlignedColumns(Columns, rows);
+}
+
+} // namespace command_line

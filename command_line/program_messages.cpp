@@ -1,0 +1,15 @@
+#include "command_line/program_messages.h"
+
+#include <cstdio>
+#include <string>
+
+namespace command_line {
+
+void PrintError(std::string_view message)
+{
+    const std::string line = "quirnax: " + std::string(message) + "\n";
+    std::fwrite(line.data(), 1, line.size(), stderr);
+    std::fflush(stderr);
+}
+
+} // namespace command_line

@@ -1,0 +1,15 @@
+// The program's exit codes and its one-line messages on standard error.
+#pragma once
+
+#include <string_view>
+
+namespace command_line {
+
+inline constexpr int ExitSuccess = 0;
+inline constexpr int ExitFailure = 1;
+inline constexpr int ExitUsage = 2;
+
+// Writes "quirnax: " and the message as one line to standard error.
+void PrintError(std::string_view message);
+
+} // namespace command_line

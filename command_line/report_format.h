@@ -1,0 +1,33 @@
+// Tables of text for standard output: aligned columns for people, or RFC 4180 CSV for programs;
+// the text helpers the reports share.
+#pragma once
+
+#include <QString>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace command_line {
+
+struct ReportColumn {
+    std::string_view header;
+    bool rightAligned = false;
+};
+
+using ReportRow = std::vector<std::string>;
+
+// A header line and one line per row, the columns two blanks apart, no trailing blanks.
+std::string AlignedColumns(std::span<const ReportColumn> columns, std::span<const ReportRow> rows);
+
+// A header record and one record per row, CRLF-terminated; fields are quoted where they hold a
+// comma, a quote, a line break or a blank at an end.
+std::string CsvRecords(std::span<const ReportColumn> columns, std::span<const ReportRow> rows);
+
+// UTF-8 text for Qt's JSON documents.
+QString ToQString(std::string_view text);
+
+// The text without blanks at either end.
+std::string Trimmed(std::string_view text);
+
+} // namespace command_line
