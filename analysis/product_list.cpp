@@ -8,6 +8,22 @@
 
 namespace analysis {
 
+namespace {
+
+// m*f1 + n*f2, also where both terms overflow the double range with opposite signs and their plain
+// sum is not a number although the inputs are finite: then worked out with the wider exponent
+// range of long double, where both terms are exact, it is the value rounded to double, or infinite
+// where it lies beyond the double range.
+double SignedValue(int m, int n, double f1, double f2)
+{
+    const double value = ProductValue(m, n, f1, f2);
+    if (!std::isnan(value) || !std::isfinite(f1) || !std::isfinite(f2))
+        return value;
+    return static_cast<double>(static_cast<long double>(m) * f1 + static_cast<long double>(n) * f2);
+}
+
+} // namespace
+
 std::vector<ListedProduct> ProductsUpToOrder(double f1, double f2, int order)
 {
     std::vector<ListedProduct> products;
@@ -17,11 +33,11 @@ std::vector<ListedProduct> ProductsUpToOrder(double f1, double f2, int order)
                 continue;
             // The pair whose value is not negative is the one the window writes and computes:
             // f2 - f1 rather than f1 - f2.
-            const bool negative = ProductValue(m, n, f1, f2) < 0;
+            const bool negative = SignedValue(m, n, f1, f2) < 0;
             const int shownM = negative ? -m : m;
             const int shownN = negative ? -n : n;
             products.push_back({ m, n, ProductOrder(m, n),
-                std::fabs(ProductValue(shownM, shownN, f1, f2)), ProductNotation(shownM, shownN) });
+                std::fabs(SignedValue(shownM, shownN, f1, f2)), ProductNotation(shownM, shownN) });
         }
     }
     const auto key = [](const ListedProduct& p) {

@@ -16,8 +16,9 @@ struct ListedProduct {
     std::string notation; // the expression written the way round that is not negative
 };
 
-// The products with 1 <= |m| + |n| <= order, sorted by frequency, then order, m and n. Products
-// whose frequency is not a number come last.
+// The products with 1 <= |m| + |n| <= order, sorted by frequency, then order, m and n. For finite
+// inputs no frequency is not a number: beyond the double range it is infinite. Products whose
+// frequency is not a number (from inputs that are not finite) come last.
 std::vector<ListedProduct> ProductsUpToOrder(double f1, double f2, int order);
 
 // Those of the products whose frequency lies from low to high, both included.

@@ -2,7 +2,8 @@
 // two texts for F1 and F2, split at the first newline and read as the command line reads them.
 // Checked for each input, against rules written out here rather than the code's own:
 //   * N(N+1) products for order N, each pair once, with m > 0, or m = 0 and n > 0;
-//   * each frequency is |m*F1 + n*F2| (a term with multiple 0 left out), sorted, not-a-number last;
+//   * each frequency is |m*F1 + n*F2| (a term with multiple 0 left out), never NaN for finite
+//     inputs (where both terms overflow, the value or Inf), sorted, not-a-number last;
 //   * from order 3 on, the window's products with a positive value are listed under the window's
 //     expression, with the window's value and value text;
 //   * the band from F1 to F2 keeps exactly the products inside it, both ends included.
@@ -14,6 +15,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <limits>
 #include <optional>
 #include <set>
 #include <string>
@@ -63,8 +65,22 @@ void CheckList(double f1, double f2, int order)
             || p.order > order || !pairs.emplace(p.m, p.n).second)
             fuzz::Violated(
                 "each pair once, m > 0 or m = 0 and n > 0", Described(f1, f2, order, &p));
-        if (!Same(p.frequency, std::fabs(WrittenOutValue(p.m, p.n, f1, f2))))
+        if (std::isnan(WrittenOutValue(p.m, p.n, f1, f2)) && std::isfinite(f1)
+            && std::isfinite(f2)) {
+            // Both terms overflow the double range: the value worked out with a wider exponent.
+            const long double exact = std::fabs(
+                static_cast<long double>(p.m) * f1 + static_cast<long double>(p.n) * f2);
+            const bool beyond = exact > std::numeric_limits<double>::max();
+            if (beyond ? !std::isinf(p.frequency)
+                       : !(std::fabs(p.frequency - static_cast<double>(exact))
+                           <= 1e-15 * static_cast<double>(exact)))
+                fuzz::Violated(
+                    "a frequency of finite inputs is never NaN: its value, or Inf beyond "
+                    "the double range",
+                    Described(f1, f2, order, &p));
+        } else if (!Same(p.frequency, std::fabs(WrittenOutValue(p.m, p.n, f1, f2)))) {
             fuzz::Violated("frequency |m*F1 + n*F2|", Described(f1, f2, order, &p));
+        }
         if (previous && !std::isnan(p.frequency)
             && (std::isnan(previous->frequency) || p.frequency < previous->frequency))
             fuzz::Violated("sorted by frequency, not-a-number last", Described(f1, f2, order, &p));

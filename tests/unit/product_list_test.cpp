@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <gtest/gtest.h>
+#include <limits>
 #include <set>
 #include <string>
 #include <utility>
@@ -86,6 +87,29 @@ struct BandCase {
     double high;
     std::vector<std::string> notations; // in the listed order
 };
+
+// Both terms of 5*f1 - 3*f2 overflow the double range, with opposite signs: their plain double sum
+// is not a number. Listed, such a product has its value, or Inf beyond the double range.
+TEST(ProductList, TermsOverflowingWithOppositeSignsGiveTheValueOrInfinityNeverNaN)
+{
+    const double f1 = 1e308;
+    const double f2 = 1.7e308;
+    int overflowing = 0;
+    for (const ListedProduct& p : ProductsUpToOrder(f1, f2, 25)) {
+        ASSERT_FALSE(std::isnan(p.frequency)) << p.notation;
+        if (!std::isnan(p.m * f1 + p.n * f2))
+            continue;
+        ++overflowing;
+        const long double exact
+            = std::fabs(static_cast<long double>(p.m) * f1 + static_cast<long double>(p.n) * f2);
+        if (exact > std::numeric_limits<double>::max())
+            EXPECT_EQ(analysis::FormatFixed(p.frequency, 0, 3), "Inf") << p.notation;
+        else
+            EXPECT_NEAR(p.frequency, static_cast<double>(exact), 1e-15 * static_cast<double>(exact))
+                << p.notation;
+    }
+    EXPECT_GT(overflowing, 0);
+}
 
 TEST(ProductList, BandKeepsTheProductsInsideIncludingBothEnds)
 {
