@@ -77,6 +77,7 @@ class Case:
     err: str = ""
     env: dict = field(default_factory=dict)  # changes to the environment, None to remove
     files: dict = field(default_factory=dict)  # file name: PNG size, or None for no file
+    stdout_file: str = None  # a file that takes the standard output in place of the test
 
 
 CASES = [
@@ -92,6 +93,8 @@ CASES = [
     Case("window with an unreachable display", ["10", "12"], 1, env={"DISPLAY": ":59999"},
          err="quirnax: cannot open the display \":59999\" (DISPLAY)\n"),
     Case("window with one input", ["10"], 2, err="quirnax: F1 and F2 are both needed\n"),
+    Case("window with an input that is not a number", ["abc", "12"], 2,
+         err="quirnax: F1: \"abc\" is not a number\n"),
     Case("table", ["--table", "10", "12"], 0, TABLE_10_12),
     Case("table read as typed: comma, exponent", ["--table", "10,0", "1.2e1"], 0, TABLE_10_12),
     Case("table as CSV", ["--table", "10", "25", "--format", "csv"], 0, TABLE_10_25_CSV),
@@ -110,10 +113,38 @@ CASES = [
          err="quirnax: --format: \"xml\" is none of text, csv, json\n"),
     Case("format without a value", ["--table", "10", "12", "--format"], 2,
          err="quirnax: Missing value after '--format'. See quirnax --help.\n"),
-    Case("option of another mode", ["--table", "10", "12", "--order", "3"], 2,
+    # Each option that belongs to some modes, in every mode it does not belong to.
+    Case("order beside table", ["--table", "10", "12", "--order", "3"], 2,
          err="quirnax: --order needs --products\n"),
+    Case("order beside export", ["--export", "{folder}/chart.png", "10", "12", "--order", "3"],
+         2, err="quirnax: --order needs --products\n", files={"chart.png": None}),
+    Case("order for the window", ["10", "12", "--order", "3"], 2,
+         err="quirnax: --order needs --products\n"),
+    Case("band beside table", ["--table", "10", "12", "--band", "20:24"], 2,
+         err="quirnax: --band needs --products\n"),
+    Case("band beside export", ["--export", "{folder}/chart.png", "10", "12", "--band", "20:24"],
+         2, err="quirnax: --band needs --products\n", files={"chart.png": None}),
+    Case("band for the window", ["--band", "20:24"], 2,
+         err="quirnax: --band needs --products\n"),
+    Case("format beside export", ["--export", "{folder}/chart.png", "10", "12", "--format",
+         "csv"], 2, err="quirnax: --format needs --table or --products\n",
+         files={"chart.png": None}),
+    Case("format for the window", ["10", "12", "--format", "text"], 2,
+         err="quirnax: --format needs --table or --products\n"),
+    Case("scale beside table", ["--table", "10", "12", "--scale", "2"], 2,
+         err="quirnax: --scale needs --export\n"),
+    Case("scale beside products", ["--products", "10", "12", "--scale", "2"], 2,
+         err="quirnax: --scale needs --export\n"),
+    Case("scale for the window", ["--scale", "1", "10", "12"], 2,
+         err="quirnax: --scale needs --export\n"),
     Case("two modes", ["--table", "--products", "10", "12"], 2,
          err="quirnax: --table, --products and --export exclude each other\n"),
+    # A short report fails when it is flushed, a long one (the products up to order 25, some
+    # 25 kB) already while it is written.
+    Case("table to a full standard output", ["--table", "10", "12"], 1,
+         err="quirnax: cannot write to standard output\n", stdout_file="/dev/full"),
+    Case("products to a full standard output", ["--products", "10", "12", "--order", "25"], 1,
+         err="quirnax: cannot write to standard output\n", stdout_file="/dev/full"),
     Case("products", ["--products", "10", "12"], 0, PRODUCTS_10_12),
     Case("products in a band", ["--products", "10", "12", "--order", "5", "--band", "20:24"], 0,
          PRODUCTS_10_12_BAND_20_24),
@@ -152,14 +183,20 @@ def png_size(path):
     return struct.unpack(">II", header[16:24])
 
 
-def run(arguments, changes, runtime_dir):
+def run(arguments, changes, runtime_dir, stdout_file=None):
     env = dict(os.environ, LC_ALL="C.UTF-8", XDG_RUNTIME_DIR=runtime_dir)
     for name, value in {**NO_DISPLAY, **changes}.items():
         if value is None:
             env.pop(name, None)
         else:
             env[name] = value
-    return subprocess.run([PROGRAM, *arguments], env=env, capture_output=True, timeout=30)
+    if stdout_file is None:
+        return subprocess.run([PROGRAM, *arguments], env=env, capture_output=True, timeout=30)
+    with open(stdout_file, "wb") as stdout:
+        completed = subprocess.run([PROGRAM, *arguments], env=env, stdout=stdout,
+                                   stderr=subprocess.PIPE, timeout=30)
+    completed.stdout = b""
+    return completed
 
 
 class CommandLine(unittest.TestCase):
@@ -169,7 +206,7 @@ class CommandLine(unittest.TestCase):
                     tempfile.TemporaryDirectory(prefix="quirnax-cli-") as folder:
                 os.chmod(folder, 0o700)
                 arguments = [argument.format(folder=folder) for argument in case.arguments]
-                completed = run(arguments, case.env, folder)
+                completed = run(arguments, case.env, folder, case.stdout_file)
                 stdout = completed.stdout.decode()
                 stderr = completed.stderr.decode()
                 self.assertEqual(completed.returncode, case.code, stderr)

@@ -39,6 +39,54 @@ NAMED_AT_START = [
     ("Wert8", (248, 376), "label", "0.300"),
 ]
 WERT1_PLACE = (136, 322)
+# The result table and the markers after a run at 10 and 12 as the screen reader reads them:
+# (control, (Left, Top, Width, Height), name), measured once from the running program. The table's
+# labels stand at the Left and Top of the stored layout; a marker keeps its stored Top and stands
+# right of its spectral line. Labels that take a new caption fit their size to it.
+LABELS_AFTER_A_RUN_AT_10_12 = [
+    ("Ausgabe1", (72, 322, 33, 12), "f2 - f1 "),
+    ("Ausgabe2", (72, 340, 43, 12), "2*f1 - f2 "),
+    ("Ausgabe3", (72, 358, 43, 12), "2*f2 - f1 "),
+    ("Ausgabe4", (72, 376, 35, 12), "f1 + f2 "),
+    ("Ausgabe5", (218, 322, 23, 12), "2*f1 "),
+    ("Ausgabe6", (218, 340, 23, 12), "2*f2 "),
+    ("Ausgabe7", (218, 358, 23, 12), "3*f1 "),
+    ("Ausgabe8", (190, 376, 34, 14), "Teilung"),
+    ("gl1", (126, 322, 6, 14), "="),
+    ("gl2", (126, 340, 6, 14), "="),
+    ("gl3", (126, 358, 6, 14), "="),
+    ("gl4", (126, 376, 6, 14), "="),
+    ("gl5", (272, 322, 6, 14), "="),
+    ("gl6", (272, 340, 6, 14), "="),
+    ("gl7", (272, 358, 6, 14), "="),
+    ("gl8", (234, 376, 6, 14), "="),
+    ("Wert1", (136, 322, 27, 12), "2.000"),
+    ("Wert2", (136, 340, 27, 12), "8.000"),
+    ("Wert3", (136, 358, 33, 12), "14.000"),
+    ("Wert4", (136, 376, 33, 12), "22.000"),
+    ("Wert5", (282, 322, 33, 12), "20.000"),
+    ("Wert6", (282, 340, 33, 12), "24.000"),
+    ("Wert7", (282, 358, 33, 12), "30.000"),
+    ("Wert8", (248, 376, 27, 12), "0.300"),
+    ("LIM2UT", (72, 264, 15, 10), "IM2"),
+    ("LIM2U", (58, 276, 37, 10), "2.0 MHz "),
+    ("LIM3UT", (172, 264, 15, 10), "IM3"),
+    ("LIM3U", (158, 276, 38, 10), "8.0 MHz "),
+    ("LF1T", (205, 60, 14, 10), "F1 "),
+    ("LF1", (201, 48, 18, 10), "10.0"),
+    ("LF2T", (238, 60, 14, 10), "F2 "),
+    ("LF2", (234, 48, 18, 10), "12.0"),
+    ("LIM3OT", (272, 264, 15, 10), "IM3"),
+    ("LIM3O", (258, 276, 42, 10), "14.0 MHz "),
+    ("LO2F1T", (372, 286, 20, 10), "2*F1"),
+    ("LO2F1", (358, 298, 42, 10), "20.0 MHz "),
+    ("LIM2OT", (405, 264, 18, 10), "IM2 "),
+    ("LIM2O", (391, 276, 42, 10), "22.0 MHz "),
+    ("LO2F2T", (438, 286, 20, 10), "2*F2"),
+    ("LO2F2", (424, 298, 42, 10), "24.0 MHz "),
+    ("LO3F1T", (538, 286, 20, 10), "3*F1"),
+    ("LO3F1", (524, 298, 42, 10), "30.0 MHz "),
+]
 MARKER_VALUE_TOP = 48  # the row of LF1 and LF2, the values of F1 and F2 over the chart
 NAME_CHANGED = "object:property-change:accessible-name"
 FOCUSED = "object:state-changed:focused"
@@ -204,6 +252,27 @@ class ScreenReader(unittest.TestCase):
                                if role == "label" and rect[1] == MARKER_VALUE_TOP)
         self.assertEqual(marker_values, ["11.0", "12.0"])
 
+    def test_result_and_marker_labels_read_at_their_places_after_a_run(self):
+        # A run at 11 first moves the markers and changes the values, so that what is read at
+        # the end comes from the run at 10.
+        self.type_into(window_tests.FE1, "11")
+        self.program.click(*window_tests.CHART_SPOT)
+        wait_for(lambda: any(name == "11.0" for _, _, name in self.controls()), "the run at 11")
+        self.type_into(window_tests.FE1, "10")
+        self.program.click(*window_tests.CHART_SPOT)
+
+        def misplaced():
+            read = self.controls()
+            return [(control, place, name) for control, place, name in LABELS_AFTER_A_RUN_AT_10_12
+                    if (place, "label", name) not in read]
+        try:
+            wait_for(lambda: not misplaced(), "the labels at their places")
+        except x_session.Timeout:
+            read = self.controls()
+            raise self.failureException("\n".join(
+                f"{control} {name!r}: expected at {place}, read at "
+                f"{[rect for rect, _, seen in read if seen == name]}"
+                for control, place, name in misplaced())) from None
 
     def test_the_chart_menu_reads_its_three_entries(self):
         # A popup menu is no child of the program in the tree; a screen reader meets it through

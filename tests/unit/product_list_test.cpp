@@ -1,4 +1,3 @@
-#include "analysis/numbers.h"
 #include "analysis/product_list.h"
 #include "tests/support/written_out_run.h"
 
@@ -34,6 +33,12 @@ const ListCase ListCases[] = {
     { "inexact decimals", 0.1, 0.3, 7 },
 };
 
+// The pair (m, n) under which the list holds each of the window's products, in the order of
+// support::WrittenOutProducts: f2 - f1, 2*f1 - f2, 2*f2 - f1, f1 + f2, 2*f1, 2*f2, 3*f1.
+constexpr std::pair<int, int> WindowProductPairs[]
+    = { { 1, -1 }, { 2, -1 }, { 1, -2 }, { 1, 1 }, { 2, 0 }, { 0, 2 }, { 3, 0 } };
+static_assert(std::size(WindowProductPairs) == support::WrittenOutProducts.size());
+
 TEST(ProductList, EveryPairOnceSortedWithTheWindowsProductsAndTexts)
 {
     for (const ListCase& c : ListCases) {
@@ -56,17 +61,17 @@ TEST(ProductList, EveryPairOnceSortedWithTheWindowsProductsAndTexts)
 
         if (c.order < 3)
             continue;
-        for (const support::WrittenOutRow& row : support::WrittenOutProducts) {
+        for (std::size_t i = 0; i < support::WrittenOutProducts.size(); ++i) {
+            const support::WrittenOutRow& row = support::WrittenOutProducts[i];
             const double value = row.value(c.f1, c.f2, support::WindowOf(c.f1, c.f2));
             if (!(value > 0))
                 continue; // the window shows a text in place of the number
-            const std::string notation(support::NotationOf(row));
-            const auto found = std::ranges::find(
-                products, notation, [](const ListedProduct& p) { return p.notation; });
-            ASSERT_NE(found, products.end()) << notation;
-            EXPECT_EQ(found->frequency, value) << notation;
-            EXPECT_EQ(
-                analysis::FormatFixed(found->frequency, 5, 3), analysis::FormatFixed(value, 5, 3));
+            const auto [m, n] = WindowProductPairs[i];
+            const auto found = std::ranges::find_if(
+                products, [m, n](const ListedProduct& p) { return p.m == m && p.n == n; });
+            ASSERT_NE(found, products.end()) << m << ", " << n;
+            EXPECT_EQ(found->notation, support::NotationOf(row));
+            EXPECT_EQ(found->frequency, value) << found->notation;
         }
     }
 }

@@ -10,13 +10,16 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QKeySequence>
 #include <QMessageBox>
 #include <QMimeData>
+#include <QTextBoundaryFinder>
 #include <QTimer>
 #include <algorithm>
 #include <array>
 #include <cstdint>
 #include <iostream>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -39,6 +42,48 @@ double ParsedField(const char* name)
     const std::u32string characters = Text(name).toStdU32String();
     return analysis::ParseNumber(
         QString::fromStdU32String(characters.substr(0, 255)).toUtf8().toStdString());
+}
+
+struct PressedKey {
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+};
+
+// The text a key pressed in a field leaves there, worked out from the text, cursor and selection
+// before: a digit or a point (a comma arrives as a point) replaces the selection or goes in at the
+// cursor while the field has room; Backspace and Delete take out the selection, or the character
+// before or after the cursor; any other key leaves the text as it is. None for the chords, whose
+// undo and redo reach back further than one key.
+std::optional<QString> TextAfterKey(const QLineEdit& field, PressedKey pressed)
+{
+    if (pressed.modifiers != Qt::NoModifier)
+        return std::nullopt;
+    QString text = field.text();
+    const bool selection = field.hasSelectedText();
+    const int at = selection ? field.selectionStart() : field.cursorPosition();
+    QChar inserted;
+    if (pressed.key >= Qt::Key_0 && pressed.key <= Qt::Key_9)
+        inserted = QChar(u'0' + (pressed.key - Qt::Key_0));
+    else if (pressed.key == Qt::Key_Comma || pressed.key == Qt::Key_Period)
+        inserted = u'.';
+    else if (pressed.key != Qt::Key_Backspace && pressed.key != Qt::Key_Delete)
+        return text;
+
+    if (selection)
+        text.remove(at, field.selectionLength());
+    else if (pressed.key == Qt::Key_Backspace && at > 0)
+        text.remove(at - 1, 1);
+    else if (pressed.key == Qt::Key_Delete) {
+        // Delete takes the whole character the cursor stands before, such as a CR LF pair.
+        QTextBoundaryFinder characters(QTextBoundaryFinder::Grapheme, text);
+        characters.setPosition(at);
+        const qsizetype next = characters.toNextBoundary();
+        if (next > at)
+            text.remove(at, next - at);
+    }
+    if (!inserted.isNull() && text.size() < field.maxLength())
+        text.insert(at, inserted);
+    return text;
 }
 
 struct GroupState {
@@ -81,7 +126,7 @@ protected:
 
     QString RandomText();
     void Paste(QWidget* field);
-    void TypeKey(QWidget* target);
+    PressedKey RandomKey();
     std::string ClickAt(QPoint point);
     std::string ClickInside(const char* name);
     std::string RandomAction();
@@ -99,7 +144,11 @@ protected:
         int stepsWithPrintHintOpen = 0;
         int stepsWithNonNumberText = 0;
         int stepsWithATextCutToTheLimit = 0;
+        int typedKeysChecked = 0;
     } seen_;
+    // The field the last action typed into, and the text that typing must have left there.
+    const char* typedField_ = nullptr;
+    std::optional<QString> textAfterTyping_;
     // The inputs of the last run that was accepted; its markers are on screen.
     std::pair<double, double> shownRun_ { 10.0, 12.0 };
 };
@@ -141,18 +190,21 @@ void RandomSession::Paste(QWidget* field)
     QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
 }
 
-void RandomSession::TypeKey(QWidget* target)
+PressedKey RandomSession::RandomKey()
 {
-    static constexpr Qt::Key TypedKeys[]
-        = { Qt::Key_0, Qt::Key_1, Qt::Key_2, Qt::Key_5, Qt::Key_9, Qt::Key_Comma, Qt::Key_Period,
-              Qt::Key_A, Qt::Key_E, Qt::Key_Minus, Qt::Key_Space, Qt::Key_Backspace, Qt::Key_Delete,
-              Qt::Key_Left, Qt::Key_Right, Qt::Key_Home, Qt::Key_End, Qt::Key_Return, Qt::Key_Tab };
+    static constexpr Qt::Key TypedKeys[] = { Qt::Key_0, Qt::Key_1, Qt::Key_2, Qt::Key_5, Qt::Key_9,
+        Qt::Key_Comma, Qt::Key_Period, Qt::Key_A, Qt::Key_E, Qt::Key_Plus, Qt::Key_Minus,
+        Qt::Key_Space, Qt::Key_Backspace, Qt::Key_Delete, Qt::Key_Left, Qt::Key_Right, Qt::Key_Home,
+        Qt::Key_End, Qt::Key_Return, Qt::Key_Tab };
     static constexpr Qt::Key EditingShortcuts[] = { Qt::Key_A, Qt::Key_Z, Qt::Key_X, Qt::Key_Y };
     if (Chance(0.1))
-        QTest::keyClick(
-            target, EditingShortcuts[Pick(std::size(EditingShortcuts))], Qt::ControlModifier);
-    else
-        QTest::keyClick(target, TypedKeys[Pick(std::size(TypedKeys))]);
+        return { EditingShortcuts[Pick(std::size(EditingShortcuts))], Qt::ControlModifier };
+    return { TypedKeys[Pick(std::size(TypedKeys))], Qt::NoModifier };
+}
+
+std::string KeyName(PressedKey pressed)
+{
+    return QKeySequence(pressed.key | pressed.modifiers).toString().toStdString();
 }
 
 // Clicks whatever the user hits at this point of the window: the topmost visible control there.
@@ -190,16 +242,23 @@ std::string RandomSession::RandomAction()
         // What the user does most: replaces a field's text by a typed number.
         const char* field = FieldNames[Pick(2)];
         QWidget* edit = Find(field);
+        const QString number = QString::number(Pick(400) / (Chance(0.5) ? 1.0 : 8.0));
         QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClicks(edit, QString::number(Pick(400) / (Chance(0.5) ? 1.0 : 8.0)));
+        QTest::keyClicks(edit, number);
+        typedField_ = field;
+        textAfterTyping_ = number;
         return std::string("typed number into ") + field + " giving " + Text(field).toStdString();
     }
     case 0:
     case 1:
     case 2: {
         const char* field = FieldNames[Pick(2)];
-        TypeKey(Find(field));
-        return std::string("key into ") + field;
+        auto* edit = Find<QLineEdit>(field);
+        const PressedKey pressed = RandomKey();
+        typedField_ = field;
+        textAfterTyping_ = TextAfterKey(*edit, pressed);
+        QTest::keyClick(edit, pressed.key, pressed.modifiers);
+        return "key " + KeyName(pressed) + " into " + field;
     }
     case 3: {
         const char* field = FieldNames[Pick(2)];
@@ -218,8 +277,9 @@ std::string RandomSession::RandomAction()
         QWidget* memo = Find(Chance(0.5) ? "Infohelp" : "mdrucken");
         if (!memo->isVisible())
             return "nothing";
-        TypeKey(memo);
-        return "key into " + memo->objectName().toStdString();
+        const PressedKey pressed = RandomKey();
+        QTest::keyClick(memo, pressed.key, pressed.modifiers);
+        return "key " + KeyName(pressed) + " into " + memo->objectName().toStdString();
     }
     }
 }
@@ -242,6 +302,13 @@ void RandomSession::CheckInvariants(bool ranNow)
     const double f2 = quirb.InputF2();
     EXPECT_EQ(f1, ParsedField("FE1")) << "F1 does not follow the text of FE1";
     EXPECT_EQ(f2, ParsedField("FE2")) << "F2 does not follow the text of FE2";
+    if (textAfterTyping_) {
+        EXPECT_EQ(Text(typedField_), *textAfterTyping_)
+            << "typing added more than a digit or a point, or removed what it should not";
+        ++seen_.typedKeysChecked;
+    }
+    typedField_ = nullptr;
+    textAfterTyping_.reset();
     ExpectAllowedState(HelpGroup);
     ExpectAllowedState(PrintHintGroup);
 
@@ -311,7 +378,8 @@ TEST_F(RandomSession, ThousandsOfRandomActionsKeepTheWindowConsistent)
               << seen_.stepsWithHelpOpen << " steps, print hint in " << seen_.stepsWithPrintHintOpen
               << ", F1 text not a number in " << seen_.stepsWithNonNumberText
               << ", a number cut to 255 characters from a longer text in "
-              << seen_.stepsWithATextCutToTheLimit << "\n";
+              << seen_.stepsWithATextCutToTheLimit << "; typing checked in "
+              << seen_.typedKeysChecked << " steps\n";
     EXPECT_GT(seen_.acceptedRuns, 0);
     EXPECT_GT(seen_.refusedRuns, 0);
     EXPECT_GT(seen_.runsHidingMarkers, 0);
@@ -319,6 +387,7 @@ TEST_F(RandomSession, ThousandsOfRandomActionsKeepTheWindowConsistent)
     EXPECT_GT(seen_.stepsWithPrintHintOpen, 0);
     EXPECT_GT(seen_.stepsWithNonNumberText, 0);
     EXPECT_GT(seen_.stepsWithATextCutToTheLimit, 0);
+    EXPECT_GT(seen_.typedKeysChecked, 0);
 
     // The one action the session left out: ende closes the window.
     QTest::mouseClick(Find("ende"), Qt::LeftButton);

@@ -33,6 +33,8 @@ TEST_F(TquirbInput, TypedKeysAreFilteredAndParsed)
     const TypingCase cases[] = {
         { "comma becomes point", "1,5", "1.5", 1.5 },
         { "letters, blanks and signs are ignored", "1a +-E5", "15", 15 },
+        { "an exponent is ignored", "1e3x", "13", 13 },
+        { "an exponent with its sign is ignored", "2e-1", "21", 21 },
         { "leading zeros", "007.50", "007.50", 7.5 },
         { "a second point makes no number", "1.2.3", "1.2.3", 0 },
         { "a lone point", ".", ".", 0 },
