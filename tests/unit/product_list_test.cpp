@@ -1,3 +1,4 @@
+#include "analysis/numbers.h"
 #include "analysis/product_list.h"
 #include "tests/support/written_out_run.h"
 
