@@ -38,7 +38,8 @@ BUILD_MODULE = None  # the print module as the build tree holds it
 
 # Re-runs itself in a new mount namespace, covers the trees there (the deepest first, so that a
 # tree inside another is covered before the outer one hides its mount point), refuses to go on
-# while any of them still shows a file, and runs the command from outside both trees.
+# while any of them still shows a file, and runs the command in /: a working folder inside a tree
+# would still reach the files below the tmpfs.
 HIDE_SCRIPT = """\
 #!/bin/sh
 if [ "${{QUIRNAX_TREES_HIDDEN-}}" != 1 ]; then
@@ -141,8 +142,11 @@ class InstalledFiles(unittest.TestCase):
         for relative in (PROGRAM, MODULE):
             mapped = loaded_bytes(os.path.join(STAGE, relative))
             for tree in TREES:
-                with self.subTest(relative, tree=tree):
-                    self.assertNotIn(os.fsencode(tree), mapped)
+                # A C string holds a path in UTF-8, a QStringLiteral in UTF-16.
+                for encoding in ("utf-8", "utf-16-le"):
+                    with self.subTest(relative, tree=tree, encoding=encoding):
+                        self.assertFalse(tree.encode(encoding) in mapped,
+                                         f"{relative} names {tree} in {encoding}")
 
 
 class CommandLine(unittest.TestCase):
