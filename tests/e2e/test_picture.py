@@ -164,6 +164,22 @@ class PictureTest(ProgramTest):
         return read_png(wait_for(lambda: clipboard_png(self.server),
                                  "a PNG image on the clipboard"))
 
+    def open_print_dialog(self):
+        self.server.press("ctrl+p")
+        dialog = wait_for(lambda: self.server.find_windows("^Drucken$"), "the print dialog")[0]
+        wait_for(lambda: self.server.focused_window() == dialog, "the dialog to take the focus")
+
+    def print_to_pdf_file(self, path):
+        """Prints through the print dialog into a PDF file and returns what pdfinfo reads from
+        it."""
+        self.open_print_dialog()
+        # Without printers of the system the dialog offers the PDF file; "Output file" is Alt+F.
+        self.server.press("alt+f", "ctrl+a")
+        self.server.type_text(path)
+        self.server.press("Return")
+        wait_for(lambda: not self.server.find_windows("^Drucken$"), "the print dialog to close")
+        return wait_for(lambda: os.path.exists(path) and pdf_info(path), "the printed PDF")
+
     def open_chart_menu(self):
         self.server.xdotool("mousemove", str(self.program.x + CHART_SPOT[0]),
                             str(self.program.y + CHART_SPOT[1]), "click", "3")
@@ -258,22 +274,11 @@ class Save(PictureTest):
 
 
 class Print(PictureTest):
-    def open_print_dialog(self):
-        self.server.press("ctrl+p")
-        dialog = wait_for(lambda: self.server.find_windows("^Drucken$"), "the print dialog")[0]
-        wait_for(lambda: self.server.focused_window() == dialog, "the dialog to take the focus")
-
     def test_printing_to_a_pdf_file_puts_the_picture_centred_and_crisp_on_one_page(self):
         self.assert_chart_shows(10, 12)
         screen = self.program.screenshot()
         path = os.path.join(self.folder.name, "gedruckt.pdf")
-        self.open_print_dialog()
-        # Without printers of the system the dialog offers the PDF file; "Output file" is Alt+F.
-        self.server.press("alt+f", "ctrl+a")
-        self.server.type_text(path)
-        self.server.press("Return")
-        wait_for(lambda: not self.server.find_windows("^Drucken$"), "the print dialog to close")
-        info = wait_for(lambda: os.path.exists(path) and pdf_info(path), "the printed PDF")
+        info = self.print_to_pdf_file(path)
         self.assertEqual(info["Pages"].strip(), "1")
 
         # Stored lossless, unsmoothed, each pixel of the picture a block of whole pixels.
