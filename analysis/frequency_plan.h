@@ -33,15 +33,15 @@ enum class SearchedInput { F1, F2 };
 // |m*F1 + n*F2| up to the order that is not wanted lies in the channel, widened by the guard on
 // both sides but never below 0.
 struct ConverterQuestion {
-    Interval f1;
-    Interval f2;
+    Interval f1 {};
+    Interval f2 {};
     SearchedInput searched = SearchedInput::F1;
-    Interval channel;
-    Fraction guard;
+    Interval channel {};
+    Fraction guard {};
     int order = 5;
     // Left out of the check; (m, n) and (-m, -n) are the same product, and a pair beyond the order
     // changes nothing.
-    std::vector<ProductPair> wanted;
+    std::vector<ProductPair> wanted {};
 };
 
 enum class LoSide {
@@ -56,10 +56,10 @@ enum class LoSide {
 // branch of the difference product that carries s = t onto x, is left out; its other branch, the
 // image, counts.
 struct ReceiverIfQuestion {
-    Interval band;
-    Interval ifRange;
-    Fraction bandwidth; // W
-    Fraction guard;
+    Interval band {};
+    Interval ifRange {};
+    Fraction bandwidth {}; // W
+    Fraction guard {};
     int order = 5;
     LoSide lo = LoSide::High;
 };
