@@ -1,5 +1,6 @@
 #include "analysis/mixer_products.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 #include <utility>
@@ -33,6 +34,26 @@ double ProductValue(int m, int n, double f1, double f2)
 int ProductOrder(int m, int n)
 {
     return std::abs(m) + std::abs(n);
+}
+
+std::vector<ProductPair> ProductPairsUpToOrder(int order)
+{
+    std::vector<ProductPair> pairs;
+    pairs.reserve(static_cast<std::size_t>(std::max(order * (order + 1), 0)));
+    for (int m = 0; m <= order; ++m) {
+        for (int n = -(order - m); n <= order - m; ++n) {
+            if (m > 0 || n > 0)
+                pairs.push_back({ m, n });
+        }
+    }
+    return pairs;
+}
+
+ProductPair ListedPair(ProductPair pair)
+{
+    if (pair.m < 0 || (pair.m == 0 && pair.n < 0))
+        return { -pair.m, -pair.n };
+    return pair;
 }
 
 std::string ProductNotation(int m, int n)

@@ -6,6 +6,8 @@
 
 #include <array>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace analysis {
 
@@ -51,6 +53,20 @@ inline std::string ProductNotation(const MixerProduct& product)
 {
     return ProductNotation(product.m, product.n);
 }
+
+// A product as its pair alone, m*F1 + n*F2, for the lists that hold every pair up to an order.
+struct ProductPair {
+    int m;
+    int n;
+    friend constexpr bool operator==(const ProductPair&, const ProductPair&) = default;
+};
+
+// The pairs with 1 <= |m| + |n| <= order, each product once as the lists write it: m > 0, or m = 0
+// and n > 0, since (-m, -n) gives the same frequency. By m, then n; N(N+1) pairs for order N.
+std::vector<ProductPair> ProductPairsUpToOrder(int order);
+
+// The pair as ProductPairsUpToOrder writes its product: (m, n) or (-m, -n).
+ProductPair ListedPair(ProductPair pair);
 
 inline constexpr bool operator==(const MixerProduct& a, const MixerProduct& b)
 {

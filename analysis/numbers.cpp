@@ -229,11 +229,11 @@ std::optional<double> DecimalToDouble(bool negative, std::string_view digits, st
     return value;
 }
 
-std::optional<double> ParseWellFormed(std::string_view text)
+std::optional<DecimalNumber> ScanWellFormed(std::string_view text)
 {
-    bool negative = false;
+    DecimalNumber number;
     if (!text.empty() && (text.front() == '+' || text.front() == '-')) {
-        negative = text.front() == '-';
+        number.negative = text.front() == '-';
         text.remove_prefix(1);
     }
 
@@ -265,18 +265,19 @@ std::optional<double> ParseWellFormed(std::string_view text)
 
     // All mantissa digits in one string without leading zeros; the decimal exponent counts
     // separately, so thousands of digits cannot overflow anything.
-    std::string digits;
-    digits.reserve(integerDigits.size() + fractionDigits.size());
-    digits.append(integerDigits);
-    digits.append(fractionDigits);
-    const std::size_t firstNonZero = digits.find_first_not_of('0');
-    if (firstNonZero == std::string::npos)
-        return negative ? -0.0 : 0.0;
-
+    number.digits.reserve(integerDigits.size() + fractionDigits.size());
+    number.digits.append(integerDigits);
+    number.digits.append(fractionDigits);
+    const std::size_t firstNonZero = number.digits.find_first_not_of('0');
+    if (firstNonZero == std::string::npos) {
+        number.digits.clear();
+        return number;
+    }
+    number.digits.erase(0, firstNonZero);
     const auto pointPosition
         = static_cast<std::int64_t>(integerDigits.size()) - static_cast<std::int64_t>(firstNonZero);
-    return DecimalToDouble(
-        negative, std::string_view(digits).substr(firstNonZero), pointPosition + exponent);
+    number.exponent = pointPosition + exponent;
+    return number;
 }
 
 } // namespace
@@ -298,10 +299,20 @@ double ParseNumber(std::string_view text)
     return ReadNumber(text).value_or(0.0);
 }
 
-std::optional<double> ReadNumber(std::string_view text)
+std::optional<DecimalNumber> ScanNumber(std::string_view text)
 {
     const std::size_t firstNonBlank = std::min(text.find_first_not_of(' '), text.size());
-    return ParseWellFormed(text.substr(firstNonBlank));
+    return ScanWellFormed(text.substr(firstNonBlank));
+}
+
+std::optional<double> ReadNumber(std::string_view text)
+{
+    const std::optional<DecimalNumber> number = ScanNumber(text);
+    if (!number)
+        return std::nullopt;
+    if (number->digits.empty())
+        return number->negative ? -0.0 : 0.0;
+    return DecimalToDouble(number->negative, number->digits, number->exponent);
 }
 
 std::int32_t RoundHalfEven(double x)

@@ -25,6 +25,18 @@ double ParseNumber(std::string_view text);
 // instead of 0, for callers that must tell the user.
 std::optional<double> ReadNumber(std::string_view text);
 
+// A number as ParseNumber's grammar reads it, before any rounding: (-1)^negative * 0.digits *
+// 10^exponent. The digits carry no leading zero (trailing zeros stay); they are empty for zero.
+struct DecimalNumber {
+    bool negative = false;
+    std::string digits;
+    std::int64_t exponent = 0;
+};
+
+// The one scanner of that grammar, which ParseNumber, ReadNumber and the exact reader of the
+// planner share; nothing where the text is not a number. Blanks before the number are skipped.
+std::optional<DecimalNumber> ScanNumber(std::string_view text);
+
 // The nearest integer, ties to the even neighbour; beyond the 32-bit range the nearest end of
 // that range, and 0 for NaN.
 std::int32_t RoundHalfEven(double x);

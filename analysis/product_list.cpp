@@ -27,18 +27,14 @@ double SignedValue(int m, int n, double f1, double f2)
 std::vector<ListedProduct> ProductsUpToOrder(double f1, double f2, int order)
 {
     std::vector<ListedProduct> products;
-    for (int m = 0; m <= order; ++m) {
-        for (int n = -(order - m); n <= order - m; ++n) {
-            if (m == 0 && n <= 0)
-                continue;
-            // The pair whose value is not negative is the one the window writes and computes:
-            // f2 - f1 rather than f1 - f2.
-            const bool negative = SignedValue(m, n, f1, f2) < 0;
-            const int shownM = negative ? -m : m;
-            const int shownN = negative ? -n : n;
-            products.push_back({ m, n, ProductOrder(m, n),
-                std::fabs(SignedValue(shownM, shownN, f1, f2)), ProductNotation(shownM, shownN) });
-        }
+    for (const auto [m, n] : ProductPairsUpToOrder(order)) {
+        // The pair whose value is not negative is the one the window writes and computes:
+        // f2 - f1 rather than f1 - f2.
+        const bool negative = SignedValue(m, n, f1, f2) < 0;
+        const int shownM = negative ? -m : m;
+        const int shownN = negative ? -n : n;
+        products.push_back({ m, n, ProductOrder(m, n),
+            std::fabs(SignedValue(shownM, shownN, f1, f2)), ProductNotation(shownM, shownN) });
     }
     const auto key = [](const ListedProduct& p) {
         return std::tuple(std::isnan(p.frequency), p.frequency, p.order, p.m, p.n);

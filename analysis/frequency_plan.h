@@ -1,0 +1,123 @@
+// The exact frequency planner: which values of a searched frequency keep every unwanted mixer
+// product out of a channel, for a converter (products of F1 and F2) and for a receiver's IF
+// (products of the signal and the LO), in integers and fractions only. Reading a question from
+// text and writing the answer are left to exact_numbers.h and the callers.
+#pragma once
+
+#include "analysis/fraction.h"
+#include "analysis/mixer_products.h"
+
+#include <cstdint>
+#include <variant>
+#include <vector>
+
+namespace analysis {
+
+// The planner takes frequencies from 0 to 10^6 MHz in steps of 10^-9 MHz, as the exact reader
+// gives them, and orders from 1 to 25.
+inline constexpr std::int64_t PlanStepsPerMhz = 1'000'000'000;
+inline constexpr std::int64_t PlanHighestMhz = 1'000'000;
+inline constexpr int PlanHighestOrder = 25;
+
+// The closed range from low to high; a point where the two are equal.
+struct Interval {
+    Fraction low;
+    Fraction high;
+    friend bool operator==(const Interval&, const Interval&) = default;
+};
+
+enum class SearchedInput { F1, F2 };
+
+// A converter: F1 and F2 are each a point or a range, all of F1 below all of F2; the searched one
+// is a range. A value of it is forbidden when, for some value of the other input, a product
+// |m*F1 + n*F2| up to the order that is not wanted lies in the channel, widened by the guard on
+// both sides but never below 0.
+struct ConverterQuestion {
+    Interval f1 {};
+    Interval f2 {};
+    SearchedInput searched = SearchedInput::F1;
+    Interval channel {};
+    Fraction guard {};
+    int order = 5;
+    // Left out of the check; (m, n) and (-m, -n) are the same product, and a pair beyond the order
+    // changes nothing.
+    std::vector<ProductPair> wanted {};
+};
+
+enum class LoSide {
+    High, // LO = t + IF
+    Low, // LO = t - IF
+};
+
+// A receiver covering a band, its IF searched over a range. The tuned channel of width W is
+// centred on any t from band.low + W/2 to band.high - W/2, a signal s lies anywhere in the band,
+// and the LO sits on the chosen side of t. An IF x is forbidden when, for some s and t, a product
+// |m*s + n*LO| up to the order lies from x - h to x + h, h = W/2 + guard. The wanted response, the
+// branch of the difference product that carries s = t onto x, is left out; its other branch, the
+// image, counts.
+struct ReceiverIfQuestion {
+    Interval band {};
+    Interval ifRange {};
+    Fraction bandwidth {}; // W
+    Fraction guard {};
+    int order = 5;
+    LoSide lo = LoSide::High;
+};
+
+// A product forbidding values of a range, its pair written as the product list writes it (m > 0,
+// or m = 0 and n > 0): m multiplies F1 or the signal, n F2 or the LO.
+struct ForbiddingProduct {
+    int m;
+    int n;
+    int order;
+    bool image; // the receiver's image: the difference product's branch that is not the wanted one
+    friend bool operator==(const ForbiddingProduct&, const ForbiddingProduct&) = default;
+};
+
+// Forbidden values that overlap or touch, as one closed range, with every product that forbids
+// some value in it, by order, then m, then n.
+struct ForbiddenRange {
+    Fraction from;
+    Fraction to;
+    std::vector<ForbiddingProduct> products;
+};
+
+// Free values from `from` to `to`, each end included or not; never empty.
+struct FreeRange {
+    Fraction from;
+    bool fromIncluded;
+    Fraction to;
+    bool toIncluded;
+    friend bool operator==(const FreeRange&, const FreeRange&) = default;
+};
+
+// The searched range split into free and forbidden ranges, each list ascending.
+struct Plan {
+    std::vector<FreeRange> free;
+    std::vector<ForbiddenRange> forbidden;
+    Fraction freeWidth; // the sum of to - from over the free ranges
+};
+
+// Why a question is refused, named after the quantity at fault.
+enum class PlanRefusal {
+    F1NotBelowF2, // some F1 is not below some F2: the window's refusal
+    BandwidthWiderThanBand, // W is wider than the band
+    IfReachesZero, // the IF range's low end is at or below h = W/2 + guard
+    LowLoNotAboveZero, // a low LO lies at or below 0 for some t and IF
+    // Quantities that the exact reader would not give: a frequency outside 0 to 10^6 MHz or not
+    // in steps of 10^-9 MHz, a range whose ends are reversed, a point where a range is searched,
+    // an order outside 1 to 25.
+    InvalidF1,
+    InvalidF2,
+    InvalidChannel,
+    InvalidGuard,
+    InvalidBand,
+    InvalidIfRange,
+    InvalidBandwidth,
+    InvalidOrder,
+};
+
+std::variant<Plan, PlanRefusal> PlanConverter(const ConverterQuestion& question);
+std::variant<Plan, PlanRefusal> PlanReceiverIf(const ReceiverIfQuestion& question);
+
+} // namespace analysis

@@ -1,0 +1,432 @@
+#include "tests/support/plan_brute_force.h"
+
+#include "analysis/exact_numbers.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <initializer_list>
+#include <tuple>
+#include <utility>
+
+namespace support {
+
+namespace {
+
+using analysis::ConverterQuestion;
+using analysis::ForbiddingProduct;
+using analysis::Fraction;
+using analysis::Interval;
+using analysis::Plan;
+using analysis::ReceiverIfQuestion;
+
+Fraction Abs(const Fraction& value)
+{
+    return value < 0 ? -value : value;
+}
+
+// Every pair (m, n) with 1 <= |m| + |n| <= order, the one of m > 0, or m = 0 and n > 0, of each
+// pair and its negative.
+template <typename Keep> std::vector<ForbiddingProduct> EveryProduct(int order, Keep keep)
+{
+    std::vector<ForbiddingProduct> products;
+    for (int m = -order; m <= order; ++m) {
+        for (int n = -order; n <= order; ++n) {
+            const int productOrder = std::abs(m) + std::abs(n);
+            const bool firstOfPair = m > 0 || (m == 0 && n > 0);
+            if (productOrder >= 1 && productOrder <= order && firstOfPair && keep(m, n))
+                products.push_back({ m, n, productOrder, false });
+        }
+    }
+    return products;
+}
+
+// The two ends of the other input of a converter, and the multiples of x and of the other input.
+struct ConverterTerms {
+    Fraction corners[2];
+    int xMultiple;
+    int otherMultiple;
+};
+
+ConverterTerms TermsOf(const ConverterQuestion& question, const ForbiddingProduct& product)
+{
+    const bool f1Searched = question.searched == analysis::SearchedInput::F1;
+    const Interval& other = f1Searched ? question.f2 : question.f1;
+    return { { other.low, other.high }, f1Searched ? product.m : product.n,
+        f1Searched ? product.n : product.m };
+}
+
+// The channel's ends, the lower never below 0.
+std::pair<Fraction, Fraction> ChannelOf(const ConverterQuestion& question)
+{
+    return { std::max(Fraction(), question.channel.low - question.guard),
+        question.channel.high + question.guard };
+}
+
+bool ConverterForbids(
+    const ConverterQuestion& question, const ForbiddingProduct& product, const Fraction& x)
+{
+    const ConverterTerms terms = TermsOf(question, product);
+    const Fraction a = terms.xMultiple * x + terms.otherMultiple * terms.corners[0];
+    const Fraction b = terms.xMultiple * x + terms.otherMultiple * terms.corners[1];
+    // |value| over the other input runs from `least` to `most`.
+    const bool crossesZero = std::min(a, b) <= 0 && std::max(a, b) >= 0;
+    const Fraction least = crossesZero ? Fraction() : std::min(Abs(a), Abs(b));
+    const Fraction most = std::max(Abs(a), Abs(b));
+    const auto [low, high] = ChannelOf(question);
+    return least <= high && most >= low;
+}
+
+std::vector<Fraction> ConverterBreakpoints(
+    const ConverterQuestion& question, const ForbiddingProduct& product)
+{
+    const ConverterTerms terms = TermsOf(question, product);
+    const auto [low, high] = ChannelOf(question);
+    std::vector<Fraction> points;
+    if (terms.xMultiple == 0)
+        return points;
+    for (const Fraction& corner : terms.corners) {
+        for (const Fraction& end : { Fraction(), low, high, -low, -high })
+            points.push_back((end - terms.otherMultiple * corner) / terms.xMultiple);
+    }
+    return points;
+}
+
+struct ReceiverBox {
+    Fraction signals[2];
+    Fraction tuned[2];
+    Fraction halfWidth; // h = W/2 + guard
+    int side; // +1 for a high LO, -1 for a low one
+};
+
+ReceiverBox BoxOf(const ReceiverIfQuestion& question)
+{
+    const Fraction half = question.bandwidth / 2;
+    return { { question.band.low, question.band.high },
+        { question.band.low + half, question.band.high - half }, half + question.guard,
+        question.lo == analysis::LoSide::High ? 1 : -1 };
+}
+
+bool ReceiverForbids(
+    const ReceiverIfQuestion& question, const ForbiddingProduct& product, const Fraction& x)
+{
+    const ReceiverBox box = BoxOf(question);
+    std::vector<Fraction> values;
+    for (const Fraction& s : box.signals) {
+        for (const Fraction& t : box.tuned)
+            values.push_back(product.m * s + product.n * (t + box.side * x));
+    }
+    const Fraction least = *std::ranges::min_element(values);
+    const Fraction most = *std::ranges::max_element(values);
+    const Fraction& h = box.halfWidth;
+    bool positive = least <= x + h && most >= x - h;
+    bool negative = least <= -x + h && most >= -x - h;
+    // For s = t the value is (m + n)*t + n*side*x; only for m + n = 0 and |n| = 1 is that +-x for
+    // every t, and that branch is the wanted response.
+    if (product.m + product.n == 0 && std::abs(product.n) == 1)
+        (product.n * box.side > 0 ? positive : negative) = false;
+    return positive || negative;
+}
+
+std::vector<Fraction> ReceiverBreakpoints(
+    const ReceiverIfQuestion& question, const ForbiddingProduct& product)
+{
+    const ReceiverBox box = BoxOf(question);
+    // A corner's value a + b*x meets an end sign*x + d of the passband or its negative.
+    const int b = box.side * product.n;
+    std::vector<Fraction> points;
+    for (const Fraction& s : box.signals) {
+        for (const Fraction& t : box.tuned) {
+            const Fraction a = product.m * s + product.n * t;
+            for (int sign : { 1, -1 }) {
+                for (const Fraction& d : { box.halfWidth, -box.halfWidth }) {
+                    if (b != sign)
+                        points.push_back((d - a) / (b - sign));
+                }
+            }
+        }
+    }
+    return points;
+}
+
+std::string Text(const Fraction& value)
+{
+    return analysis::FractionText(value);
+}
+
+std::string Text(const ForbiddingProduct& product)
+{
+    return "(" + std::to_string(product.m) + ", " + std::to_string(product.n) + ")"
+        + (product.image ? " image" : "");
+}
+
+auto ListKey(const ForbiddingProduct& p)
+{
+    return std::tuple(p.order, p.m, p.n, p.image);
+}
+
+// A stretch of values with each end included or not; a point where from == to, both included.
+struct Stretch {
+    Fraction from;
+    bool fromIncluded;
+    Fraction to;
+    bool toIncluded;
+};
+
+std::string Text(const Stretch& s)
+{
+    return (s.fromIncluded ? "[" : "(") + Text(s.from) + ", " + Text(s.to)
+        + (s.toIncluded ? "]" : ")");
+}
+
+bool Overlap(const Stretch& a, const Stretch& b)
+{
+    const auto startsBeforeEnd = [](const Stretch& first, const Stretch& second) {
+        return first.from < second.to
+            || (first.from == second.to && first.fromIncluded && second.toIncluded);
+    };
+    return startsBeforeEnd(a, b) && startsBeforeEnd(b, a);
+}
+
+Fraction Midpoint(const Fraction& a, const Fraction& b)
+{
+    return (a + b) / 2;
+}
+
+// The values of the searched range that the product forbids, from its breakpoints: whether it
+// forbids x is the same all over each open piece between two neighbouring breakpoints.
+std::vector<Stretch> ForbiddenStretches(
+    const PlanBruteForce& bruteForce, const ForbiddingProduct& product)
+{
+    const Interval& searched = bruteForce.Searched();
+    std::vector<Fraction> points { searched.low, searched.high };
+    for (const Fraction& point : bruteForce.Breakpoints(product)) {
+        if (point > searched.low && point < searched.high)
+            points.push_back(point);
+    }
+    std::ranges::sort(points);
+    points.erase(std::ranges::unique(points).begin(), points.end());
+
+    std::vector<Stretch> stretches;
+    bool open = false; // the last stretch goes on
+    const auto cell = [&](const Fraction& from, const Fraction& to, bool point, bool forbidden) {
+        if (!forbidden) {
+            open = false;
+            return;
+        }
+        if (open) {
+            stretches.back().to = to;
+            stretches.back().toIncluded = point;
+        } else {
+            stretches.push_back({ from, point, to, point });
+        }
+        open = true;
+    };
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        cell(points[i], points[i], true, bruteForce.Forbids(product, points[i]));
+        if (i + 1 < points.size()) {
+            cell(points[i], points[i + 1], false,
+                bruteForce.Forbids(product, Midpoint(points[i], points[i + 1])));
+        }
+    }
+    return stretches;
+}
+
+// The plan's ranges in ascending order, each marked free or forbidden, with its index.
+struct Placed {
+    Stretch stretch;
+    bool forbidden;
+    std::size_t index;
+};
+
+void CheckOrder(const Interval& searched, const Plan& plan, std::vector<std::string>& problems)
+{
+    std::vector<Placed> placed;
+    for (std::size_t i = 0; i < plan.free.size(); ++i) {
+        const analysis::FreeRange& r = plan.free[i];
+        placed.push_back({ { r.from, r.fromIncluded, r.to, r.toIncluded }, false, i });
+    }
+    for (std::size_t i = 0; i < plan.forbidden.size(); ++i)
+        placed.push_back({ { plan.forbidden[i].from, true, plan.forbidden[i].to, true }, true, i });
+    // A forbidden point comes before the free range that starts open at it.
+    std::ranges::sort(
+        placed, {}, [](const Placed& p) { return std::pair(p.stretch.from, p.stretch.to); });
+
+    Fraction at = searched.low;
+    const Placed* previous = nullptr;
+    Fraction width;
+    for (const Placed& p : placed) {
+        const std::string what = (p.forbidden ? "forbidden " : "free ") + Text(p.stretch);
+        if (p.stretch.from != at)
+            problems.push_back(
+                what + " does not start where the range before it ends, " + Text(at));
+        if (previous && previous->forbidden == p.forbidden)
+            problems.push_back(what + " follows a range of the same kind");
+        if (p.forbidden ? !(p.stretch.from <= p.stretch.to) : !(p.stretch.from < p.stretch.to))
+            problems.push_back(what + " is empty");
+        if (!p.forbidden) {
+            width = width + (p.stretch.to - p.stretch.from);
+            if (p.stretch.fromIncluded != (previous == nullptr))
+                problems.push_back(what + " includes its start against its neighbour");
+            if (p.stretch.toIncluded != (&p == &placed.back()))
+                problems.push_back(what + " includes its end against its neighbour");
+        }
+        at = p.stretch.to;
+        previous = &p;
+    }
+    if (at != searched.high)
+        problems.push_back("the ranges end at " + Text(at) + ", not at " + Text(searched.high));
+    if (width != plan.freeWidth)
+        problems.push_back(
+            "free width " + Text(plan.freeWidth) + ", the ranges sum to " + Text(width));
+    for (const analysis::ForbiddenRange& r : plan.forbidden) {
+        const bool ordered = std::ranges::is_sorted(
+            r.products, [](const auto& a, const auto& b) { return ListKey(a) <= ListKey(b); });
+        const bool ordersRight = std::ranges::all_of(
+            r.products, [](const auto& p) { return p.order == std::abs(p.m) + std::abs(p.n); });
+        if (r.products.empty() || !ordered || !ordersRight)
+            problems.push_back("forbidden [" + Text(r.from) + ", " + Text(r.to)
+                + "] lists its products empty, out of order, twice or with a wrong order");
+    }
+}
+
+} // namespace
+
+PlanBruteForce::PlanBruteForce(ConverterQuestion question)
+    : question_(question)
+    , searched_(question.searched == analysis::SearchedInput::F1 ? question.f1 : question.f2)
+{
+    const auto wanted = [&](int m, int n) {
+        return std::ranges::any_of(question.wanted, [&](const analysis::ProductPair& w) {
+            return (w.m == m && w.n == n) || (w.m == -m && w.n == -n);
+        });
+    };
+    products_ = EveryProduct(question.order, [&](int m, int n) { return !wanted(m, n); });
+}
+
+PlanBruteForce::PlanBruteForce(ReceiverIfQuestion question)
+    : question_(question)
+    , searched_(question.ifRange)
+{
+    products_ = EveryProduct(question.order, [](int, int) { return true; });
+    for (ForbiddingProduct& p : products_)
+        p.image = p.m + p.n == 0 && std::abs(p.n) == 1;
+}
+
+bool PlanBruteForce::Forbids(const ForbiddingProduct& product, const Fraction& x) const
+{
+    if (const auto* converter = std::get_if<ConverterQuestion>(&question_))
+        return ConverterForbids(*converter, product, x);
+    return ReceiverForbids(std::get<ReceiverIfQuestion>(question_), product, x);
+}
+
+std::vector<ForbiddingProduct> PlanBruteForce::ForbiddingAt(const Fraction& x) const
+{
+    std::vector<ForbiddingProduct> forbidding;
+    for (const ForbiddingProduct& product : products_) {
+        if (Forbids(product, x))
+            forbidding.push_back(product);
+    }
+    return forbidding;
+}
+
+std::vector<Fraction> PlanBruteForce::Breakpoints(const ForbiddingProduct& product) const
+{
+    if (const auto* converter = std::get_if<ConverterQuestion>(&question_))
+        return ConverterBreakpoints(*converter, product);
+    return ReceiverBreakpoints(std::get<ReceiverIfQuestion>(question_), product);
+}
+
+std::vector<std::string> PlanProblems(const PlanBruteForce& bruteForce, const Plan& plan)
+{
+    std::vector<std::string> problems;
+    CheckOrder(bruteForce.Searched(), plan, problems);
+    if (!problems.empty())
+        return problems;
+
+    // Each product's forbidden stretches against the free ranges, and collected for the
+    // forbidden ranges they meet. The ranges are ascending, so a binary search finds the first
+    // range a stretch can meet.
+    std::vector<std::vector<ForbiddingProduct>> meeting(plan.forbidden.size());
+    for (const ForbiddingProduct& product : bruteForce.Products()) {
+        for (const Stretch& s : ForbiddenStretches(bruteForce, product)) {
+            auto free = std::ranges::lower_bound(
+                plan.free, s.from, {}, [](const analysis::FreeRange& r) { return r.to; });
+            for (; free != plan.free.end() && free->from <= s.to; ++free) {
+                if (Overlap(s, { free->from, free->fromIncluded, free->to, free->toIncluded }))
+                    problems.push_back(Text(product) + " forbids " + Text(s)
+                        + ", which meets the free range from " + Text(free->from) + " to "
+                        + Text(free->to));
+            }
+            auto forbidden = std::ranges::lower_bound(
+                plan.forbidden, s.from, {}, [](const analysis::ForbiddenRange& r) { return r.to; });
+            for (; forbidden != plan.forbidden.end() && forbidden->from <= s.to; ++forbidden) {
+                auto& listed
+                    = meeting[static_cast<std::size_t>(forbidden - plan.forbidden.begin())];
+                if (Overlap(s, { forbidden->from, true, forbidden->to, true })
+                    && (listed.empty() || !(listed.back() == product)))
+                    listed.push_back(product);
+            }
+        }
+    }
+
+    for (std::size_t i = 0; i < plan.forbidden.size(); ++i) {
+        const analysis::ForbiddenRange& range = plan.forbidden[i];
+        const std::string what = "forbidden [" + Text(range.from) + ", " + Text(range.to) + "]";
+        std::ranges::sort(meeting[i], {}, ListKey);
+        if (meeting[i] != range.products) {
+            std::string text = what + " lists";
+            for (const ForbiddingProduct& p : range.products)
+                text += " " + Text(p);
+            text += "; forbidding some value in it are";
+            for (const ForbiddingProduct& p : meeting[i])
+                text += " " + Text(p);
+            problems.push_back(text);
+        }
+        // Whole: forbidden at every breakpoint of a listed product inside it, at its ends and
+        // between each two neighbouring ones.
+        std::vector<Fraction> points { range.from, range.to };
+        for (const ForbiddingProduct& p : range.products) {
+            for (const Fraction& point : bruteForce.Breakpoints(p)) {
+                if (point > range.from && point < range.to)
+                    points.push_back(point);
+            }
+        }
+        std::ranges::sort(points);
+        points.erase(std::ranges::unique(points).begin(), points.end());
+        const auto forbidden = [&](const Fraction& x) {
+            return std::ranges::any_of(
+                range.products, [&](const auto& p) { return bruteForce.Forbids(p, x); });
+        };
+        for (std::size_t k = 0; k < points.size(); ++k) {
+            if (!forbidden(points[k]))
+                problems.push_back(what + " holds the free value " + Text(points[k]));
+            if (k + 1 < points.size() && !forbidden(Midpoint(points[k], points[k + 1])))
+                problems.push_back(what + " holds free values between " + Text(points[k]) + " and "
+                    + Text(points[k + 1]));
+        }
+        // Its ends, by every product.
+        for (const Fraction& end : { range.from, range.to }) {
+            if (bruteForce.ForbiddingAt(end).empty())
+                problems.push_back(what + " ends on the free value " + Text(end));
+        }
+    }
+
+    // Free ranges, directly: included ends, the midpoint and points just inside both ends.
+    for (const analysis::FreeRange& range : plan.free) {
+        const Fraction step = (range.to - range.from) / 1'000'000;
+        std::vector<Fraction> probes { range.from + step, Midpoint(range.from, range.to),
+            range.to - step };
+        if (range.fromIncluded)
+            probes.push_back(range.from);
+        if (range.toIncluded)
+            probes.push_back(range.to);
+        for (const Fraction& x : probes) {
+            for (const ForbiddingProduct& p : bruteForce.ForbiddingAt(x))
+                problems.push_back(Text(p) + " forbids " + Text(x) + " of the free range from "
+                    + Text(range.from) + " to " + Text(range.to));
+        }
+    }
+    return problems;
+}
+
+} // namespace support

@@ -1,0 +1,51 @@
+// The planner's questions answered for one searched value at a time, written apart from the
+// solver, and a check of a whole plan against those answers, for the unit tests and the plan
+// fuzzer. For a fixed x a product's value over the box of the other inputs lies between its values
+// at the box's corners; that range is compared with the channel at x.
+#pragma once
+
+#include "analysis/fraction.h"
+#include "analysis/frequency_plan.h"
+
+#include <string>
+#include <variant>
+#include <vector>
+
+namespace support {
+
+class PlanBruteForce {
+public:
+    explicit PlanBruteForce(analysis::ConverterQuestion question);
+    explicit PlanBruteForce(analysis::ReceiverIfQuestion question);
+
+    const analysis::Interval& Searched() const { return searched_; }
+
+    // Every product that may forbid values: the pairs up to the order, each once (m > 0, or
+    // m = 0 and n > 0), without the converter's wanted ones; the receiver's difference product
+    // is its image.
+    const std::vector<analysis::ForbiddingProduct>& Products() const { return products_; }
+
+    bool Forbids(const analysis::ForbiddingProduct& product, const analysis::Fraction& x) const;
+
+    // The products that forbid x, in the order of Products(); none where x is free.
+    std::vector<analysis::ForbiddingProduct> ForbiddingAt(const analysis::Fraction& x) const;
+
+    // The values of x where a value at a corner of the box meets an end of the channel. Between
+    // two neighbouring ones whether the product forbids x does not change.
+    std::vector<analysis::Fraction> Breakpoints(const analysis::ForbiddingProduct& product) const;
+
+private:
+    std::variant<analysis::ConverterQuestion, analysis::ReceiverIfQuestion> question_;
+    analysis::Interval searched_;
+    std::vector<analysis::ForbiddingProduct> products_;
+};
+
+// What is wrong with the plan by the brute force's answers, one sentence each; empty where
+// nothing is. It checks that the ranges split the searched range in order, that the free width
+// is their sum, and then exactly, from each product's breakpoints: no free value is forbidden,
+// every value of a forbidden range is, and a range lists exactly the products that forbid some
+// value in it. Further, every end of a range and points just inside the free ones are checked
+// directly.
+std::vector<std::string> PlanProblems(const PlanBruteForce& bruteForce, const analysis::Plan& plan);
+
+} // namespace support
