@@ -56,7 +56,7 @@ ProductPair ListedPair(ProductPair pair)
     return pair;
 }
 
-std::string ProductNotation(int m, int n)
+std::string ProductNotation(int m, int n, std::string_view first, std::string_view second)
 {
     if (m == 0 && n == 0)
         return "0";
@@ -64,18 +64,18 @@ std::string ProductNotation(int m, int n)
         int multiple;
         std::string_view input;
     };
-    Written first { m, "f1" };
-    Written second { n, "f2" };
-    if (first.multiple <= 0 && second.multiple > 0)
-        std::swap(first, second);
-    if (first.multiple == 0)
-        std::swap(first, second);
+    Written leading { m, first };
+    Written trailing { n, second };
+    if (leading.multiple <= 0 && trailing.multiple > 0)
+        std::swap(leading, trailing);
+    if (leading.multiple == 0)
+        std::swap(leading, trailing);
 
-    std::string text = first.multiple < 0 ? "-" : "";
-    text += Term(first.multiple, first.input);
-    if (second.multiple != 0) {
-        text += second.multiple < 0 ? " - " : " + ";
-        text += Term(second.multiple, second.input);
+    std::string text = leading.multiple < 0 ? "-" : "";
+    text += Term(leading.multiple, leading.input);
+    if (trailing.multiple != 0) {
+        text += trailing.multiple < 0 ? " - " : " + ";
+        text += Term(trailing.multiple, trailing.input);
     }
     return text;
 }

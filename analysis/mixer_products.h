@@ -46,8 +46,10 @@ int ProductOrder(int m, int n);
 
 // The expression of m*f1 + n*f2 in the result table's notation: "f2 - f1", "2*f1 - f2", "f1 + f2",
 // "3*f1". The term with a positive multiple comes first; a multiple of 1 is not written; "-f1 - f2"
-// where both are negative, "0" for (0, 0). No trailing blank.
-std::string ProductNotation(int m, int n);
+// where both are negative, "0" for (0, 0). No trailing blank. Inputs of other names, such as the
+// signal and the LO of a receiver, are written with theirs.
+std::string ProductNotation(
+    int m, int n, std::string_view first = "f1", std::string_view second = "f2");
 
 inline std::string ProductNotation(const MixerProduct& product)
 {

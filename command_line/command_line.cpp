@@ -1,5 +1,6 @@
 #include "command_line/command_line.h"
 
+#include "analysis/exact_numbers.h"
 #include "analysis/numbers.h"
 #include "command_line/report_format.h"
 
@@ -12,6 +13,7 @@
 #include <initializer_list>
 #include <ranges>
 #include <string_view>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -45,6 +47,8 @@ struct OptionRow {
     std::optional<Mode> selects; // the mode the option asks for
     ModeSet modes; // the modes it belongs to; 0: every mode
     ValueReader read = nullptr;
+    ModeSet requiredIn = 0; // the modes that cannot do without it
+    std::string_view inputs = "F1 F2"; // of a mode's own option: what the mode reads besides
 };
 
 std::string Quoted(const std::string& text)
@@ -88,8 +92,37 @@ std::optional<UsageError> ReadFormat(std::string text, Invocation& invocation)
     return UsageError { "--format: " + Quoted(text) + " is none of text, csv, json" };
 }
 
+// The planner's frequencies: exactly, from 0 to 10^6 MHz with at most nine decimals.
+constexpr std::string_view ExactFrequencyRule = "from 0 to 1000000 MHz with at most 9 decimals";
+
+std::optional<UsageError> ReadExactRange(const std::string& text, std::string_view option,
+    std::string_view name, analysis::Interval& range)
+{
+    const auto read = analysis::ReadExactRange(text);
+    if (!read)
+        return UsageError { Dashed(option) + ": " + Quoted(text) + " is not " + std::string(name)
+            + " with " + std::string(name.substr(0, name.find(':'))) + " below "
+            + std::string(name.substr(name.find(':') + 1)) + ", "
+            + std::string(ExactFrequencyRule) };
+    range = *read;
+    return std::nullopt;
+}
+
+std::optional<UsageError> ReadExactFrequency(
+    const std::string& text, std::string_view option, analysis::Fraction& value)
+{
+    const auto read = analysis::ReadExactFrequency(text);
+    if (!read)
+        return UsageError { Dashed(option) + ": " + Quoted(text) + " is not a frequency "
+            + std::string(ExactFrequencyRule) };
+    value = *read;
+    return std::nullopt;
+}
+
 std::optional<UsageError> ReadBand(std::string text, Invocation& invocation)
 {
+    if (invocation.mode == Mode::Plan)
+        return ReadExactRange(text, "band", "LO:HI", invocation.converter.channel);
     const UsageError malformed { "--band: " + Quoted(text) + " is not LO:HI in MHz" };
     const std::size_t colon = text.find(':');
     if (colon == std::string::npos)
@@ -104,6 +137,40 @@ std::optional<UsageError> ReadBand(std::string text, Invocation& invocation)
     return std::nullopt;
 }
 
+std::optional<UsageError> ReadGuard(std::string text, Invocation& invocation)
+{
+    if (auto error = ReadExactFrequency(text, "guard", invocation.converter.guard))
+        return error;
+    invocation.receiver.guard = invocation.converter.guard;
+    return std::nullopt;
+}
+
+std::optional<UsageError> ReadWanted(std::string text, Invocation& invocation)
+{
+    const auto product = analysis::ReadProduct(text, invocation.order);
+    if (!product)
+        return UsageError { "--wanted: " + Quoted(text) + " is no product up to order "
+            + std::to_string(invocation.order) + " (write it as --products does, or as M,N)" };
+    invocation.converter.wanted.push_back(*product);
+    return std::nullopt;
+}
+
+std::optional<UsageError> ReadSearch(std::string text, Invocation& invocation)
+{
+    if (text != "f1" && text != "f2")
+        return UsageError { "--search: " + Quoted(text) + " is neither f1 nor f2" };
+    invocation.search = text == "f1" ? analysis::SearchedInput::F1 : analysis::SearchedInput::F2;
+    return std::nullopt;
+}
+
+std::optional<UsageError> ReadLoSide(std::string text, Invocation& invocation)
+{
+    if (text != "high" && text != "low")
+        return UsageError { "--lo: " + Quoted(text) + " is neither high nor low" };
+    invocation.receiver.lo = text == "high" ? analysis::LoSide::High : analysis::LoSide::Low;
+    return std::nullopt;
+}
+
 std::optional<UsageError> ReadExportPath(std::string text, Invocation& invocation)
 {
     if (text.empty())
@@ -112,21 +179,56 @@ std::optional<UsageError> ReadExportPath(std::string text, Invocation& invocatio
     return std::nullopt;
 }
 
-// The options in the order the help lists them; an option that asks for a mode belongs to it.
+// The options in the order the help lists them, which is also the order their values are read
+// in (--order before --wanted); an option that asks for a mode belongs to it.
 const OptionRow Options[] = {
     { "", "table", "", "print the result table of the window and exit", Mode::Table,
         In({ Mode::Table }) },
     { "", "products", "", "print every mixing product m*F1 + n*F2 up to an order and exit",
         Mode::Products, In({ Mode::Products }) },
-    { "", "order", "N", "highest order |m| + |n| for --products, 1 to 25 (default 3)", {},
-        In({ Mode::Products }),
+    { "", "plan", "",
+        "search the input given as a range A:B for the values that keep every product not "
+        "wanted out of the channel --band, exactly, and exit",
+        Mode::Plan, In({ Mode::Plan }) },
+    { "", "plan-if", "RFLO:RFHI",
+        "search --if for the IFs of a receiver covering RFLO to RFHI MHz that keep every product "
+        "of the signal and the LO but the wanted one out of the IF passband, and exit",
+        Mode::PlanIf, In({ Mode::PlanIf }),
+        [](std::string text, Invocation& invocation) {
+            return ReadExactRange(text, "plan-if", "RFLO:RFHI", invocation.receiver.band);
+        },
+        0, "" },
+    { "", "order", "N", "highest order |m| + |n| of the products, 1 to 25 (default 3)", {},
+        In({ Mode::Products, Mode::Plan, Mode::PlanIf }),
         [](std::string text, Invocation& invocation) {
             return ReadWholeNumber(text, "order", HighestOrder, invocation.order);
         } },
-    { "", "band", "LO:HI", "list only the products from LO to HI MHz, both included", {},
-        In({ Mode::Products }), ReadBand },
+    { "", "band", "LO:HI",
+        "--products: list only the products from LO to HI MHz, both included; --plan: the "
+        "channel to keep free",
+        {}, In({ Mode::Products, Mode::Plan }), ReadBand, In({ Mode::Plan }) },
+    { "", "wanted", "P",
+        "a product --plan leaves out, as --products writes it (\"f2 - f1\") or as M,N; may be "
+        "given more than once",
+        {}, In({ Mode::Plan }), ReadWanted },
+    { "", "guard", "G", "widen the channel or the IF passband by G MHz on each side (default 0)",
+        {}, In({ Mode::Plan, Mode::PlanIf }), ReadGuard },
+    { "", "search", "f1|f2", "the input --plan searches where both are ranges", {},
+        In({ Mode::Plan }), ReadSearch },
+    { "", "if", "IFLO:IFHI", "the range of IFs --plan-if searches", {}, In({ Mode::PlanIf }),
+        [](std::string text, Invocation& invocation) {
+            return ReadExactRange(text, "if", "IFLO:IFHI", invocation.receiver.ifRange);
+        },
+        In({ Mode::PlanIf }) },
+    { "", "bandwidth", "W", "the IF bandwidth in MHz", {}, In({ Mode::PlanIf }),
+        [](std::string text, Invocation& invocation) {
+            return ReadExactFrequency(text, "bandwidth", invocation.receiver.bandwidth);
+        },
+        In({ Mode::PlanIf }) },
+    { "", "lo", "high|low", "the LO above the tuned frequency (high, the default) or below it", {},
+        In({ Mode::PlanIf }), ReadLoSide },
     { "", "format", "FORMAT", "text (aligned columns, the default), csv or json", {},
-        In({ Mode::Table, Mode::Products }), ReadFormat },
+        In({ Mode::Table, Mode::Products, Mode::Plan, Mode::PlanIf }), ReadFormat },
     { "", "export", "FILE", "write the window's picture after a run as PNG to FILE and exit",
         Mode::Export, In({ Mode::Export }), ReadExportPath },
     { "", "scale", "N", "the exported picture at N device pixels a pixel, 1 to 4 (default 1)", {},
@@ -184,6 +286,45 @@ std::optional<UsageError> ReadInputs(const QStringList& positional, Invocation& 
     return std::nullopt;
 }
 
+// F1 and F2 of --plan, each a frequency or a range; the searched one is the range, or the one
+// --search names where both are.
+std::optional<UsageError> ReadPlanInputs(const QStringList& positional, Invocation& invocation)
+{
+    if (positional.size() != 2)
+        return UsageError { positional.size() < 2 ? "F1 and F2 are both needed"
+                                                  : "more than the two inputs F1 and F2" };
+    analysis::ConverterQuestion& question = invocation.converter;
+    for (const auto& [text, name, range] :
+        { std::tuple { positional[0].toStdString(), "F1", &question.f1 },
+            std::tuple { positional[1].toStdString(), "F2", &question.f2 } }) {
+        const auto read = analysis::ReadExactRangeOrPoint(text);
+        if (!read)
+            return UsageError { std::string(name) + ": " + Quoted(text)
+                + " is neither a frequency nor a range A:B with A below B, "
+                + std::string(ExactFrequencyRule) };
+        *range = *read;
+    }
+    const bool f1Range = question.f1.low < question.f1.high;
+    const bool f2Range = question.f2.low < question.f2.high;
+    if (invocation.search) {
+        question.searched = *invocation.search;
+        const bool searchedRange
+            = question.searched == analysis::SearchedInput::F1 ? f1Range : f2Range;
+        if (!searchedRange)
+            return UsageError { std::string("--search: ")
+                + (question.searched == analysis::SearchedInput::F1 ? "F1" : "F2")
+                + " is no range A:B to search" };
+    } else if (f1Range && f2Range) {
+        return UsageError { "F1 and F2 are both ranges: --search f1 or --search f2 names the one "
+                            "searched" };
+    } else if (!f1Range && !f2Range) {
+        return UsageError { "--plan searches F1 or F2 given as a range A:B; both are frequencies" };
+    } else {
+        question.searched = f1Range ? analysis::SearchedInput::F1 : analysis::SearchedInput::F2;
+    }
+    return std::nullopt;
+}
+
 std::string UnknownOption(const QString& name)
 {
     const std::string dashes = name.size() == 1 ? "-" : "--";
@@ -196,10 +337,13 @@ std::string UsageLine(const OptionRow& job)
     std::string line = "  or:  quirnax " + Dashed(job.longName);
     if (!job.valueName.empty())
         line += " " + std::string(job.valueName);
-    line += " F1 F2";
+    if (!job.inputs.empty())
+        line += " " + std::string(job.inputs);
     for (const OptionRow& row : Options) {
-        if (!row.selects && Contains(row.modes, *job.selects))
-            line += " [" + Dashed(row.longName) + " " + std::string(row.valueName) + "]";
+        if (row.selects || !Contains(row.modes, *job.selects))
+            continue;
+        const std::string option = Dashed(row.longName) + " " + std::string(row.valueName);
+        line += Contains(row.requiredIn, *job.selects) ? " " + option : " [" + option + "]";
     }
     return line + "\n";
 }
@@ -253,8 +397,14 @@ std::variant<Invocation, UsageError> ReadCommandLine(int argc, char** argv)
                 + JobOptionNames(row.modes, " or ") };
     }
 
+    for (const OptionRow& row : Options) {
+        if (Contains(row.requiredIn, invocation.mode) && !parser.isSet(ToQString(row.longName)))
+            return UsageError { JobOptionNames(In({ invocation.mode }), "") + " needs "
+                + Dashed(row.longName) + " " + std::string(row.valueName) };
+    }
     const QStringList positional = parser.positionalArguments();
-    if (invocation.mode != Mode::Window || !positional.isEmpty()) {
+    if (invocation.mode != Mode::Plan && invocation.mode != Mode::PlanIf
+        && (invocation.mode != Mode::Window || !positional.isEmpty())) {
         if (auto error = ReadInputs(positional, invocation))
             return *error;
     }
@@ -265,6 +415,15 @@ std::variant<Invocation, UsageError> ReadCommandLine(int argc, char** argv)
             if (auto error = row.read(value.toStdString(), invocation))
                 return *error;
         }
+    }
+    invocation.converter.order = invocation.order;
+    invocation.receiver.order = invocation.order;
+
+    if (invocation.mode == Mode::PlanIf && !positional.isEmpty())
+        return UsageError { "--plan-if takes no F1 and F2" };
+    if (invocation.mode == Mode::Plan) {
+        if (auto error = ReadPlanInputs(positional, invocation))
+            return *error;
     }
     return invocation;
 }
@@ -285,6 +444,16 @@ Without an option the window opens, with F1 and F2 in its fields if they are giv
 --products lists each product once, sorted by frequency |m*F1 + n*F2|, with its order |m| + |n|,
 m and n (m > 0, or m = 0 and n > 0) and its expression written the way round that is not
 negative; frequencies and values are written as the window's result table writes them.
+
+--plan and --plan-if choose frequencies: they split the searched range into free values and
+forbidden ones, exactly (with integers and fractions), and name the products that forbid each
+range. --plan searches F1 or F2 for a converter: a value is forbidden when some product of the
+order that is not --wanted falls into the channel --band, widened by --guard, for some value of
+the other input. --plan-if searches the IF of a receiver covering RFLO to RFHI: an IF is forbidden
+when some product m*signal + n*LO falls into its passband (--bandwidth, widened by --guard) for
+some signal in the band and some tuned channel, the wanted response aside; the image counts.
+Their frequencies are read exactly, from 0 to 1000000 MHz with at most 9 decimals. A printed free
+range holds only free values: its ends are rounded inwards to 6 decimals.
 
 Options:
 )";
@@ -309,10 +478,15 @@ Examples:
       the products up to order 3 as CSV (also: --table ... --format json)
   quirnax --export chart.png 10 12 --scale 2
       write the window's picture at twice its size to chart.png
+  quirnax --plan 100:130 144:146 --band 28:30 --order 5 --wanted "f2 - f1" --search f1
+      the LOs from 100 to 130 MHz that keep a 2 m transverter's products out of its 28-30 MHz IF
+  quirnax --plan-if 144:146 --if 1:140 --bandwidth 0.5 --order 5
+      the IFs from 1 to 140 MHz of a 144-146 MHz receiver that no spurious response reaches
 
 Exit status:
   0  done
-  1  the inputs were refused (F1 not below F2), or the display or a file could not be opened
+  1  the inputs were refused (F1 not below F2), or the display, a file or standard output could
+     not be written
   2  the command line was not understood
 )";
     return text;

@@ -2,13 +2,15 @@
 // arguments, before anything connects to a display. Nothing here runs the analysis.
 #pragma once
 
+#include "analysis/frequency_plan.h"
+
 #include <optional>
 #include <string>
 #include <variant>
 
 namespace command_line {
 
-enum class Mode { Window, Help, Version, Table, Products, Export };
+enum class Mode { Window, Help, Version, Table, Products, Export, Plan, PlanIf };
 enum class Format { Text, Csv, Json };
 
 // F1 and F2 as given, with the text that goes into the window's field and the number it stands for.
@@ -33,6 +35,10 @@ struct Invocation {
     std::optional<Band> band;
     std::string exportPath;
     int scale = 1;
+    // The planner's questions, read exactly; --order goes into both once it is read.
+    analysis::ConverterQuestion converter;
+    analysis::ReceiverIfQuestion receiver;
+    std::optional<analysis::SearchedInput> search; // --search, where both inputs are ranges
 };
 
 inline constexpr int HighestOrder = 25;

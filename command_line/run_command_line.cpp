@@ -1,6 +1,8 @@
 #include "command_line/run_command_line.h"
 
 #include "analysis/analysis_run.h"
+#include "analysis/exact_numbers.h"
+#include "command_line/plan_report.h"
 #include "command_line/products_report.h"
 #include "command_line/program_messages.h"
 #include "command_line/report_format.h"
@@ -47,6 +49,45 @@ int ExportPicture(
     return ExitSuccess;
 }
 
+// The planner's refusals: the window's for inputs not in order, the others a question that cannot
+// be asked, named by its option.
+int Refused(analysis::PlanRefusal refusal, const Invocation& invocation)
+{
+    using analysis::PlanRefusal;
+    if (refusal == PlanRefusal::F1NotBelowF2) {
+        PrintError(Trimmed(analysis::RefusalText));
+        return ExitFailure;
+    }
+    const analysis::ReceiverIfQuestion& receiver = invocation.receiver;
+    const auto text = [](const analysis::Fraction& value) { return analysis::FractionText(value); };
+    switch (refusal) {
+    case PlanRefusal::BandwidthWiderThanBand:
+        PrintError("--bandwidth: " + text(receiver.bandwidth) + " MHz is wider than the band "
+            + text(receiver.band.low) + ":" + text(receiver.band.high));
+        break;
+    case PlanRefusal::IfReachesZero:
+        PrintError("--if: the IF passband reaches 0 MHz, for the low end "
+            + text(receiver.ifRange.low) + " lies at or below half the bandwidth and the guard ("
+            + text(receiver.bandwidth / 2 + receiver.guard) + " MHz)");
+        break;
+    case PlanRefusal::LowLoNotAboveZero:
+        PrintError("--lo: a low LO falls to 0 MHz or below for some tuned frequency and IF");
+        break;
+    default:
+        PrintError("the planner cannot take this question");
+        break;
+    }
+    return ExitUsage;
+}
+
+int RunPlan(const Invocation& invocation)
+{
+    const auto report = PlanReport(invocation);
+    if (const auto* refusal = std::get_if<analysis::PlanRefusal>(&report))
+        return Refused(*refusal, invocation);
+    return PrintResult(std::get<std::string>(report));
+}
+
 } // namespace
 
 int OpenWindow(const std::optional<InputPair>& inputs, const char* programPath)
@@ -72,6 +113,9 @@ int RunJob(const std::variant<Invocation, UsageError>& read, const char* program
         return PrintResult(HelpText());
     if (invocation.mode == Mode::Version)
         return PrintResult(VersionText());
+
+    if (invocation.mode == Mode::Plan || invocation.mode == Mode::PlanIf)
+        return RunPlan(invocation);
 
     // The jobs have no window to show the refusal in.
     const InputPair& inputs = *invocation.inputs;

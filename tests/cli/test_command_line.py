@@ -67,6 +67,42 @@ frequency  order  m  n  expression
    24.000      2  0  2  2*f2
 """
 
+# The converter of a 2 m transverter: its LO (F1) searched from 100 to 130 MHz for a 28-30 MHz IF
+# and a 144-146 MHz band (F2). 3*f1 - 2*f2 hits the IF from 316/3 to 322/3; 2*f1 - 2*f2 from 129.
+PLAN_TRANSVERTER = ["--plan", "100:130", "144:146", "--band", "28:30", "--order", "5",
+                    "--wanted", "f2 - f1", "--search", "f1"]
+PLAN_TRANSVERTER_TEXT = """\
+F1 free in 2 ranges, 27.000000 of 30.000000 MHz
+
+Free:
+      from          to      width
+100.000000  105.333333   5.333333
+107.333334  128.999999  21.666667
+
+Forbidden:
+      from          to     width  products
+105.333333  107.333334  2.000000  3*f1 - 2*f2 (order 5)
+129.000000  130.000000  1.000000  2*f1 - 2*f2 (order 4)
+"""
+
+# A receiver for 144-146 MHz with a 0.5 MHz wide IF and a high LO, its IF searched from 1 to 140.
+PLAN_RECEIVER = ["--plan-if", "144:146", "--if", "1:140", "--bandwidth", "0.5", "--order", "5"]
+PLAN_RECEIVER_CSV = (
+    "kind,from,to,exact_from,exact_to,products\r\n"
+    "free,3.750001,46.749999,15/4,187/4,\r\n"
+    "free,49.916667,70.999999,599/12,71,\r\n"
+    "free,74.000001,140.000000,74,140,\r\n"
+    "forbidden,1.000000,3.750000,1,15/4,\"rf - lo (order 2, image); 2*rf - 2*lo (order 4)\"\r\n"
+    "forbidden,46.750000,49.916667,187/4,599/12,3*rf - 2*lo (order 5)\r\n"
+    "forbidden,71.000000,74.000000,71,74,2*rf - lo (order 3)\r\n")
+
+
+def plan_json(check):
+    """A check of the JSON plan: its ranges as (from, to, from_included, to_included)."""
+    def ranges(entries):
+        return [(e["from"], e["to"], e["from_included"], e["to_included"]) for e in entries]
+    return lambda out: check(json.loads(out), ranges)
+
 
 @dataclass
 class Case:
@@ -115,22 +151,22 @@ CASES = [
          err="quirnax: Missing value after '--format'. See quirnax --help.\n"),
     # Each option that belongs to some modes, in every mode it does not belong to.
     Case("order beside table", ["--table", "10", "12", "--order", "3"], 2,
-         err="quirnax: --order needs --products\n"),
+         err="quirnax: --order needs --products, --plan or --plan-if\n"),
     Case("order beside export", ["--export", "{folder}/chart.png", "10", "12", "--order", "3"],
-         2, err="quirnax: --order needs --products\n", files={"chart.png": None}),
+         2, err="quirnax: --order needs --products, --plan or --plan-if\n", files={"chart.png": None}),
     Case("order for the window", ["10", "12", "--order", "3"], 2,
-         err="quirnax: --order needs --products\n"),
+         err="quirnax: --order needs --products, --plan or --plan-if\n"),
     Case("band beside table", ["--table", "10", "12", "--band", "20:24"], 2,
-         err="quirnax: --band needs --products\n"),
+         err="quirnax: --band needs --products or --plan\n"),
     Case("band beside export", ["--export", "{folder}/chart.png", "10", "12", "--band", "20:24"],
-         2, err="quirnax: --band needs --products\n", files={"chart.png": None}),
+         2, err="quirnax: --band needs --products or --plan\n", files={"chart.png": None}),
     Case("band for the window", ["--band", "20:24"], 2,
-         err="quirnax: --band needs --products\n"),
+         err="quirnax: --band needs --products or --plan\n"),
     Case("format beside export", ["--export", "{folder}/chart.png", "10", "12", "--format",
-         "csv"], 2, err="quirnax: --format needs --table or --products\n",
+         "csv"], 2, err="quirnax: --format needs --table, --products, --plan or --plan-if\n",
          files={"chart.png": None}),
     Case("format for the window", ["10", "12", "--format", "text"], 2,
-         err="quirnax: --format needs --table or --products\n"),
+         err="quirnax: --format needs --table, --products, --plan or --plan-if\n"),
     Case("scale beside table", ["--table", "10", "12", "--scale", "2"], 2,
          err="quirnax: --scale needs --export\n"),
     Case("scale beside products", ["--products", "10", "12", "--scale", "2"], 2,
@@ -138,7 +174,7 @@ CASES = [
     Case("scale for the window", ["--scale", "1", "10", "12"], 2,
          err="quirnax: --scale needs --export\n"),
     Case("two modes", ["--table", "--products", "10", "12"], 2,
-         err="quirnax: --table, --products and --export exclude each other\n"),
+         err="quirnax: --table, --products, --plan, --plan-if and --export exclude each other\n"),
     # A short report fails when it is flushed, a long one (the products up to order 25, some
     # 25 kB) already while it is written.
     Case("table to a full standard output", ["--table", "10", "12"], 1,
@@ -170,6 +206,70 @@ CASES = [
          "12"], 1, err="quirnax: cannot write {folder}/no/chart.png: No such file or directory\n"),
     Case("export refused", ["--export", "{folder}/chart.png", "12", "10"], 1,
          err="quirnax: F2 muß > F1 sein!\n", files={"chart.png": None}),
+    Case("plan of a transverter's LO", PLAN_TRANSVERTER, 0, PLAN_TRANSVERTER_TEXT),
+    Case("the usual LO at order 7", [*PLAN_TRANSVERTER[:6], "7", *PLAN_TRANSVERTER[7:],
+         "--format", "json"], 0, plan_json(lambda plan, ranges:
+         ("115", "117", True, True) in ranges(plan["forbidden"])
+         and {"m": 4, "n": -3, "order": 7, "expression": "4*f1 - 3*f2"}
+         in plan["forbidden"][2]["products"])),
+    Case("plan as JSON", [*PLAN_TRANSVERTER, "--format", "json"], 0, plan_json(
+        lambda plan, ranges: ranges(plan["free"]) == [("100", "316/3", True, False),
+                                                      ("322/3", "129", False, False)]
+        and ranges(plan["forbidden"]) == [("316/3", "322/3", True, True),
+                                          ("129", "130", True, True)]
+        and plan["free"][0]["to_mhz"] == 316 / 3
+        and plan["f1"] == {"from": "100", "to": "130"} and plan["search"] == "f1"
+        and plan["wanted"] == [{"m": 1, "n": -1, "expression": "f1 - f2"}])),
+    Case("receiver's IF", [*PLAN_RECEIVER, "--format", "csv"], 0, PLAN_RECEIVER_CSV),
+    Case("receiver's image in JSON", [*PLAN_RECEIVER, "--format", "json"], 0, plan_json(
+        lambda plan, ranges: plan["forbidden"][0]["products"][0] == {
+            "m": 1, "n": -1, "order": 2, "expression": "rf - lo", "image": True}
+        and "image" not in plan["forbidden"][0]["products"][1]
+        and ranges(plan["free"])[-1] == ("74", "140", False, True))),
+    Case("low LO: the image below the LO", ["--plan-if", "144:146", "--if", "0.5:1",
+         "--bandwidth", "0,5", "--lo", "low", "--order", "2"], 0,
+         "IF free in 0 ranges, 0.000000 of 0.500000 MHz\n\nForbidden:\n"
+         "    from        to     width  products\n"
+         "0.500000  1.000000  0.500000  lo - rf (order 2, image)\n"),
+    Case("plan refused like the window", ["--plan", "100:130", "120", "--band", "28:30"], 1,
+         err="quirnax: F2 muß > F1 sein!\n"),
+    Case("plan with both inputs ranges and no --search", PLAN_TRANSVERTER[:-2], 2,
+         err="quirnax: F1 and F2 are both ranges: --search f1 or --search f2 names the one "
+             "searched\n"),
+    Case("plan with no range", ["--plan", "100", "144", "--band", "28:30"], 2,
+         err="quirnax: --plan searches F1 or F2 given as a range A:B; both are frequencies\n"),
+    Case("plan searching a frequency", ["--plan", "100:130", "144", "--band", "28:30",
+         "--search", "f2"], 2, err="quirnax: --search: F2 is no range A:B to search\n"),
+    Case("plan without a channel", ["--plan", "100:130", "144"], 2,
+         err="quirnax: --plan needs --band LO:HI\n"),
+    Case("ten decimals", ["--plan", "100:130", "144", "--band", "28:30.0000000001"], 2,
+         err="quirnax: --band: \"28:30.0000000001\" is not LO:HI with LO below HI, from 0 to "
+             "1000000 MHz with at most 9 decimals\n"),
+    Case("beyond a million MHz", ["--plan", "100:130", "1000000.5", "--band", "28:30"], 2,
+         err="quirnax: F2: \"1000000.5\" is neither a frequency nor a range A:B with A below B, "
+             "from 0 to 1000000 MHz with at most 9 decimals\n"),
+    Case("an unknown wanted product", ["--plan", "100:130", "144", "--band", "28:30",
+         "--wanted", "4*f1"], 2, err="quirnax: --wanted: \"4*f1\" is no product up to order 3 "
+         "(write it as --products does, or as M,N)\n"),
+    Case("IF wider than the band", [*PLAN_RECEIVER[:5], "3"], 2,
+         err="quirnax: --bandwidth: 3 MHz is wider than the band 144:146\n"),
+    Case("IF passband reaching 0", ["--plan-if", "144:146", "--if", "0.2:140", "--bandwidth",
+         "0.5"], 2, err="quirnax: --if: the IF passband reaches 0 MHz, for the low end 1/5 lies "
+         "at or below half the bandwidth and the guard (1/4 MHz)\n"),
+    Case("low LO at or below 0", [*PLAN_RECEIVER[:3], "1:150", *PLAN_RECEIVER[4:6], "--lo",
+         "low"], 2, err="quirnax: --lo: a low LO falls to 0 MHz or below for some tuned "
+         "frequency and IF\n"),
+    Case("receiver without a bandwidth", PLAN_RECEIVER[:4], 2,
+         err="quirnax: --plan-if needs --bandwidth W\n"),
+    Case("receiver given F1 and F2", [*PLAN_RECEIVER, "10", "12"], 2,
+         err="quirnax: --plan-if takes no F1 and F2\n"),
+    Case("wanted beside the receiver", [*PLAN_RECEIVER, "--wanted", "f2 - f1"], 2,
+         err="quirnax: --wanted needs --plan\n"),
+    Case("an unknown LO side", [*PLAN_RECEIVER, "--lo", "middle"], 2,
+         err="quirnax: --lo: \"middle\" is neither high nor low\n"),
+    Case("export without a runtime folder prints nothing on standard error",
+         ["--export", "{folder}/chart.png", "10", "12"], 0, env={"XDG_RUNTIME_DIR": None},
+         files={"chart.png": (640, 465)}),
     Case("export at a scale beyond 4", ["--export", "{folder}/chart.png", "1", "2", "--scale",
          "5"], 2, err="quirnax: --scale: \"5\" is not a whole number from 1 to 4\n",
          files={"chart.png": None}),

@@ -8,7 +8,8 @@ set(quirnax_installed_files
     share/metainfo/io.github.quirnax.Quirnax.metainfo.xml
     share/doc/quirnax/copyright
     share/doc/quirnax/changelog.gz
-    share/man/man1/quirnax.1.gz)
+    share/man/man1/quirnax.1.gz
+    share/bash-completion/completions/quirnax)
 foreach(size IN LISTS quirnax_icon_sizes)
   list(APPEND quirnax_installed_files share/icons/hicolor/${size}x${size}/apps/quirnax.png)
 endforeach()
