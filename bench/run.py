@@ -9,8 +9,11 @@ private X server (Xvfb -noreset) and a private session bus, and then measures, i
   * peak resident memory (VmHWM) once the first frame is up;
   * instructions to the first frame under callgrind (dumped when the frame is seen);
   * redraw latency in-process: a click on "Spektrum" until its pixels are painted (offscreen);
-  * the command line without windowing: "quirnax --table" against "quirnax --version", in time
-    and in instructions (no display is offered, so a run that loaded the windowing would fail).
+  * the command line without windowing: "quirnax --table" and "quirnax --plan-if" at order 25
+    against "quirnax --version", in time and in instructions (no display is offered, so a run
+    that loaded the windowing would fail);
+  * the exact planner at order 25 in-process, against a grid search at 1 kHz steps
+    (quirnax_plan_bench).
 
 It prints medians, min-max and the ratios against the targets. Speed is never part of the test
 suite; this is run by hand on a quiet machine.
@@ -37,9 +40,10 @@ ROOT = Path(__file__).resolve().parent.parent
 WINDOW_SIZE = (640, 465)
 SCREEN = "1280x1024x24"
 
-TARGET_FIRST_FRAME_RATIO = 1.3
-TARGET_RSS_EXTRA_MIB = 5.0
-TARGET_INSTRUCTION_RATIO = 1.3
+TARGET_FIRST_FRAME_RATIO = 1.17
+TARGET_RSS_EXTRA_MIB = 2.9
+TARGET_INSTRUCTION_RATIO = 1.2
+TARGET_PLAN_IF_RATIO = 1.2
 TARGET_REDRAW_MS = 0.5
 
 
@@ -56,7 +60,10 @@ class Program:
 PROGRAM = Program("quirnax", "quirnax", (200, 150), 0xFFFFFF)
 BASELINE = Program("baseline", "quirnax_baseline", (200, 150), 0xC0C0C0)
 REDRAW_TARGET = "quirnax_redraw_bench"
+PLAN_TARGET = "quirnax_plan_bench"
 TABLE_ARGUMENTS = ("--table", "10", "12")
+PLAN_IF_ARGUMENTS = ("--plan-if", "144:146", "--if", "1:140", "--bandwidth", "0.5", "--order",
+                     "25")
 VERSION_ARGUMENTS = ("--version",)
 
 
@@ -245,10 +252,10 @@ def command_line_environment():
 
 
 def measure_command_line(executable, rounds, work_dir):
-    """Wall time of each run (ms) and instructions of one run under callgrind, for --table and
-    --version, interleaved."""
+    """Wall time of each run (ms) and instructions of one run under callgrind, for --table,
+    --plan-if and --version, interleaved."""
     env = command_line_environment()
-    times = {TABLE_ARGUMENTS: [], VERSION_ARGUMENTS: []}
+    times = {TABLE_ARGUMENTS: [], PLAN_IF_ARGUMENTS: [], VERSION_ARGUMENTS: []}
     for round_number in range(rounds):
         order = list(times) if round_number % 2 == 0 else list(reversed(times))
         for arguments in order:
@@ -277,14 +284,15 @@ def build(build_dir, build_type):
         configure.append(f"-DCMAKE_BUILD_TYPE={build_type}")
     subprocess.run(configure, check=True, stdout=subprocess.DEVNULL)
     subprocess.run(["cmake", "--build", str(build_dir), "--target", PROGRAM.target,
-                    BASELINE.target, REDRAW_TARGET, "-j2"], check=True, stdout=subprocess.DEVNULL)
+                    BASELINE.target, REDRAW_TARGET, PLAN_TARGET, "-j2"], check=True,
+                   stdout=subprocess.DEVNULL)
     cache = (build_dir / "CMakeCache.txt").read_text()
     used = re.search(r"^CMAKE_BUILD_TYPE:\w+=(.*)$", cache, re.MULTILINE)
     return used.group(1) if used else "?"
 
 
 def executable_of(build_dir, target):
-    for candidate in (build_dir / "app" / target, build_dir / "bench" / target):
+    for candidate in (build_dir / "bin" / target, build_dir / "bench" / target):
         if candidate.exists():
             return candidate
     raise RuntimeError(f"{target} not found in {build_dir}")
@@ -322,14 +330,17 @@ def verdict(ok):
 
 
 def report_command_line(times, instructions):
-    table, version = times[TABLE_ARGUMENTS], times[VERSION_ARGUMENTS]
-    ratio = statistics.median(table) / statistics.median(version)
-    print(f"command line  --table {describe(table, 'ms')}   --version {describe(version, 'ms')}"
-          f"   ratio {ratio:.2f}")
-    if all(instructions.values()):
-        print(f"              instructions --table {instructions[TABLE_ARGUMENTS] / 1e6:.1f} M"
-              f"   --version {instructions[VERSION_ARGUMENTS] / 1e6:.1f} M"
-              f"   ratio {instructions[TABLE_ARGUMENTS] / instructions[VERSION_ARGUMENTS]:.2f}")
+    version = times[VERSION_ARGUMENTS]
+    print(f"command line  --version {describe(version, 'ms')}")
+    for arguments, target in ((TABLE_ARGUMENTS, None), (PLAN_IF_ARGUMENTS, TARGET_PLAN_IF_RATIO)):
+        ratio = statistics.median(times[arguments]) / statistics.median(version)
+        line = f"              {arguments[0]} {describe(times[arguments], 'ms')}   ratio {ratio:.2f}"
+        if target:
+            line += f" (target <= {target})  {verdict(ratio <= target)}"
+        if instructions[arguments] and instructions[VERSION_ARGUMENTS]:
+            line += (f"   instructions {instructions[arguments] / 1e6:.1f} M against"
+                     f" {instructions[VERSION_ARGUMENTS] / 1e6:.1f} M")
+        print(line)
 
 
 def report(build_type, rounds, program, baseline, redraw_ms):
@@ -402,6 +413,7 @@ def run_inside_session(args):
             executables[PROGRAM.name], args.rounds, Path(cli_dir))
     report(build_type, args.rounds, samples[PROGRAM.name], samples[BASELINE.name], redraw_ms)
     report_command_line(cli_times, cli_instructions)
+    subprocess.run([str(executable_of(build_dir, PLAN_TARGET))], check=True)
 
 
 def main():
