@@ -44,8 +44,8 @@ private:
 // nothing is. It checks that the ranges split the searched range in order, that the free width
 // is their sum, and then exactly, from each product's breakpoints: no free value is forbidden,
 // every value of a forbidden range is, and a range lists exactly the products that forbid some
-// value in it. Further, every end of a range and points just inside the free ones are checked
-// directly.
+// value in it. Further, the ends, the midpoint and points just inside the ends of up to sixteen
+// free ranges are checked directly against every product.
 std::vector<std::string> PlanProblems(const PlanBruteForce& bruteForce, const analysis::Plan& plan);
 
 } // namespace support
