@@ -24,8 +24,8 @@ Fraction Abs(const Fraction& value)
     return value < 0 ? -value : value;
 }
 
-// Every pair (m, n) with 1 <= |m| + |n| <= order, the one of m > 0, or m = 0 and n > 0, of each
-// pair and its negative.
+// Every product (m, n) with 1 <= |m| + |n| <= order, written once: of (m, n) and (-m, -n), the
+// one with m > 0, or m = 0 and n > 0.
 template <typename Keep> std::vector<ForbiddingProduct> EveryProduct(int order, Keep keep)
 {
     std::vector<ForbiddingProduct> products;
