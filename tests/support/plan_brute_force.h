@@ -1,7 +1,5 @@
-// The planner's questions answered for one searched value at a time, written apart from the
-// solver, and a check of a whole plan against those answers, for the unit tests and the plan
-// fuzzer. For a fixed x a product's value over the box of the other inputs lies between its values
-// at the box's corners; that range is compared with the channel at x.
+// The planner's questions answered one searched value at a time, written apart from the solver,
+// and a check of a whole plan against those answers; for the unit tests and the plan fuzzer.
 #pragma once
 
 #include "analysis/fraction.h"
@@ -13,6 +11,8 @@
 
 namespace support {
 
+// For a fixed x a product's value over the box of the other inputs lies between its values at
+// the box's corners; that range is compared with the channel at x.
 class PlanBruteForce {
 public:
     explicit PlanBruteForce(analysis::ConverterQuestion question);
