@@ -60,7 +60,7 @@ std::string WithoutBlanks(std::string_view text)
 
 std::optional<int> WholeNumber(std::string_view text)
 {
-    if (text.starts_with('+'))
+    if (text.starts_with('+') && !text.starts_with("+-"))
         text.remove_prefix(1);
     int value = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);

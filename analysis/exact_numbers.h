@@ -1,6 +1,5 @@
 // The planner's quantities as text: frequencies, ranges and products read exactly with the
-// window's number grammar (never through a double), and fractions written exactly. What a command
-// line or a window accepts, and how it reports a refusal, is left to it.
+// window's number grammar, and fractions written exactly; what to accept is left to the callers.
 #pragma once
 
 #include "analysis/fraction.h"

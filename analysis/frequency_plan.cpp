@@ -19,9 +19,9 @@ constexpr std::int64_t HighestScaled = PlanHighestMhz * Scale;
 
 // For each product the condition is linear in the searched value x: c*x lies from lo to hi,
 // where c is a multiple of x (at most the order plus 1 in size) and lo, hi are a product's
-// extremes over the other inputs' box, widened by a channel end, the guard or W/2. Each end of x
-// is k / c with |k| below this bound, so that a product of k and a coefficient fits 64 bits and
-// the comparisons below cannot overflow.
+// extremes over the other inputs' box, widened by a channel end, the guard or W/2. So each end of
+// x is k / c with |k| within this bound, and comparing two ends, k1*c2 against k2*c1, stays far
+// inside the 128 bits it is done in.
 constexpr int HighestCoefficient = PlanHighestOrder + 1;
 constexpr std::int64_t HighestK = PlanHighestOrder * HighestScaled + 3 * HighestScaled;
 static_assert(HighestK < (std::int64_t { 1 } << 62) / HighestCoefficient);
@@ -146,8 +146,9 @@ std::vector<ForbiddingProduct> ProductsOf(
     const auto key
         = [](const ForbiddingProduct& p) { return std::tuple(p.order, p.m, p.n, p.image); };
     std::ranges::sort(products, {}, key);
-    const auto repeated = std::ranges::unique(products);
-    products.erase(repeated.begin(), repeated.end());
+    // std::unique rather than the ranges form, whose subrange clang 14 cannot build with
+    // libstdc++ 12.
+    products.erase(std::unique(products.begin(), products.end()), products.end());
     return products;
 }
 
@@ -266,8 +267,8 @@ std::variant<Plan, PlanRefusal> PlanReceiverIf(const ReceiverIfQuestion& questio
         return PlanRefusal::InvalidGuard;
     if (*bandwidth > band->high - band->low)
         return PlanRefusal::BandwidthWiderThanBand;
-    const std::int64_t halfWidth
-        = *bandwidth / 2 + *guard; // h; the bandwidth is even in half steps
+    // h; W is a whole number of steps, so an even number of half steps.
+    const std::int64_t halfWidth = *bandwidth / 2 + *guard;
     if (ifRange->low <= halfWidth)
         return PlanRefusal::IfReachesZero;
     const ScaledInterval tuned { band->low + *bandwidth / 2, band->high - *bandwidth / 2 };

@@ -1,7 +1,5 @@
 // The exact frequency planner: which values of a searched frequency keep every unwanted mixer
-// product out of a channel, for a converter (products of F1 and F2) and for a receiver's IF
-// (products of the signal and the LO), in integers and fractions only. Reading a question from
-// text and writing the answer are left to exact_numbers.h and the callers.
+// product out of a channel, for a converter or a receiver's IF; text is left to exact_numbers.h.
 #pragma once
 
 #include "analysis/fraction.h"

@@ -2,12 +2,12 @@
 # Builds the fuzz targets with clang in build-fuzz and runs each for a bounded time, starting from
 # a copy of its corpus in fuzz/corpus so that the repository stays clean. Exits non-zero on any
 # finding; the input that caused it is kept in build-fuzz/findings/<target>/.
-# FUZZ_SECONDS sets the time per target (default 20, about a minute in all).
+# FUZZ_SECONDS sets the time per target (default 20, under two minutes in all).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build="$root/build-fuzz"
 seconds=${FUZZ_SECONDS:-20}
-targets=(parse_number format_fixed product_list run)
+targets=(parse_number format_fixed product_list run plan)
 
 CC=clang CXX=clang++ cmake -S "$root" -B "$build" -DQUIRNAX_FUZZ=ON \
   -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null

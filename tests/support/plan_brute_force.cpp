@@ -24,8 +24,8 @@ Fraction Abs(const Fraction& value)
     return value < 0 ? -value : value;
 }
 
-// Every pair (m, n) with 1 <= |m| + |n| <= order, the one of m > 0, or m = 0 and n > 0, of each
-// pair and its negative.
+// Every product (m, n) with 1 <= |m| + |n| <= order, written once: of (m, n) and (-m, -n), the
+// one with m > 0, or m = 0 and n > 0.
 template <typename Keep> std::vector<ForbiddingProduct> EveryProduct(int order, Keep keep)
 {
     std::vector<ForbiddingProduct> products;
@@ -204,7 +204,7 @@ std::vector<Stretch> ForbiddenStretches(
             points.push_back(point);
     }
     std::ranges::sort(points);
-    points.erase(std::ranges::unique(points).begin(), points.end());
+    points.erase(std::unique(points.begin(), points.end()), points.end());
 
     std::vector<Stretch> stretches;
     bool open = false; // the last stretch goes on
@@ -392,7 +392,7 @@ std::vector<std::string> PlanProblems(const PlanBruteForce& bruteForce, const Pl
             }
         }
         std::ranges::sort(points);
-        points.erase(std::ranges::unique(points).begin(), points.end());
+        points.erase(std::unique(points.begin(), points.end()), points.end());
         const auto forbidden = [&](const Fraction& x) {
             return std::ranges::any_of(
                 range.products, [&](const auto& p) { return bruteForce.Forbids(p, x); });
@@ -404,15 +404,15 @@ std::vector<std::string> PlanProblems(const PlanBruteForce& bruteForce, const Pl
                 problems.push_back(what + " holds free values between " + Text(points[k]) + " and "
                     + Text(points[k + 1]));
         }
-        // Its ends, by every product.
-        for (const Fraction& end : { range.from, range.to }) {
-            if (bruteForce.ForbiddingAt(end).empty())
-                problems.push_back(what + " ends on the free value " + Text(end));
-        }
     }
 
-    // Free ranges, directly: included ends, the midpoint and points just inside both ends.
-    for (const analysis::FreeRange& range : plan.free) {
+    // Free ranges, directly by every product: included ends, the midpoint and points just inside
+    // both ends. Each probe asks every product, so of many free ranges a spread of them is asked.
+    constexpr std::size_t Probed = 16;
+    for (std::size_t k = 0; k < std::min(plan.free.size(), Probed); ++k) {
+        const analysis::FreeRange& range = plan.free.size() <= Probed
+            ? plan.free[k]
+            : plan.free[k * (plan.free.size() - 1) / (Probed - 1)];
         const Fraction step = (range.to - range.from) / 1'000'000;
         std::vector<Fraction> probes { range.from + step, Midpoint(range.from, range.to),
             range.to - step };

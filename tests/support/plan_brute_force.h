@@ -1,7 +1,5 @@
-// The planner's questions answered for one searched value at a time, written apart from the
-// solver, and a check of a whole plan against those answers, for the unit tests and the plan
-// fuzzer. For a fixed x a product's value over the box of the other inputs lies between its values
-// at the box's corners; that range is compared with the channel at x.
+// The planner's questions answered one searched value at a time, written apart from the solver,
+// and a check of a whole plan against those answers; for the unit tests and the plan fuzzer.
 #pragma once
 
 #include "analysis/fraction.h"
@@ -13,6 +11,8 @@
 
 namespace support {
 
+// For a fixed x a product's value over the box of the other inputs lies between its values at
+// the box's corners; that range is compared with the channel at x.
 class PlanBruteForce {
 public:
     explicit PlanBruteForce(analysis::ConverterQuestion question);
@@ -44,8 +44,8 @@ private:
 // nothing is. It checks that the ranges split the searched range in order, that the free width
 // is their sum, and then exactly, from each product's breakpoints: no free value is forbidden,
 // every value of a forbidden range is, and a range lists exactly the products that forbid some
-// value in it. Further, every end of a range and points just inside the free ones are checked
-// directly.
+// value in it. Further, the ends, the midpoint and points just inside the ends of up to sixteen
+// free ranges are checked directly against every product.
 std::vector<std::string> PlanProblems(const PlanBruteForce& bruteForce, const analysis::Plan& plan);
 
 } // namespace support

@@ -111,6 +111,7 @@ TEST(ExactNumbers, ReadsAProductAsTheListWritesItOrAsItsPair)
         { "4,-2", 5, std::nullopt },
         { "0,0", 5, std::nullopt },
         { "-2147483648,1", 5, std::nullopt },
+        { "+-1,1", 5, std::nullopt },
         { "f3", 5, std::nullopt },
         { "2*f1 -- f2", 5, std::nullopt },
         { "F2 - F1", 5, std::nullopt },
