@@ -15,7 +15,7 @@
 namespace analysis {
 
 struct ResultRow {
-    const MixerProduct* product; // none for the tick step
+    std::optional<MixerProduct> product; // none for the tick step
     std::string_view negativeText;
     // What a value of exactly zero shows in place of the number, where it is not the number.
     std::optional<std::string_view> zeroText;
@@ -23,23 +23,22 @@ struct ResultRow {
 
 // The rows in the order they are written. The two negative texts differ by a leading blank.
 inline constexpr std::array ResultRows {
-    ResultRow { &LowerIm2, " < 0  ", std::nullopt },
-    ResultRow { &LowerIm3, " < 0  ", "  0!  " },
-    ResultRow { &UpperIm3, "  < 0  ", std::nullopt },
-    ResultRow { &UpperIm2, " < 0  ", std::nullopt },
-    ResultRow { &SecondHarmonicF1, "  < 0  ", std::nullopt },
-    ResultRow { &SecondHarmonicF2, " < 0  ", std::nullopt },
-    ResultRow { &ThirdHarmonicF1, " < 0  ", std::nullopt },
-    ResultRow { nullptr, " < 0  ", std::nullopt },
+    ResultRow { LowerIm2, " < 0  ", std::nullopt },
+    ResultRow { LowerIm3, " < 0  ", "  0!  " },
+    ResultRow { UpperIm3, "  < 0  ", std::nullopt },
+    ResultRow { UpperIm2, " < 0  ", std::nullopt },
+    ResultRow { SecondHarmonicF1, "  < 0  ", std::nullopt },
+    ResultRow { SecondHarmonicF2, " < 0  ", std::nullopt },
+    ResultRow { ThirdHarmonicF1, " < 0  ", std::nullopt },
+    ResultRow { std::nullopt, " < 0  ", std::nullopt },
 };
 
 // Every product of the window but the two input tones has its row.
 static_assert(std::ranges::all_of(MixerProducts,
                   [](const MixerProduct& product) {
                       return product == InputF1 || product == InputF2
-                          || std::ranges::any_of(ResultRows, [&](const ResultRow& row) {
-                                 return row.product && *row.product == product;
-                             });
+                          || std::ranges::any_of(ResultRows,
+                              [&](const ResultRow& row) { return row.product == product; });
                   }),
     "every product of the window but the input tones has its row in the result table");
 

@@ -7,6 +7,7 @@
 #include "toolkit/controls.h"
 
 #include <array>
+#include <optional>
 #include <string_view>
 
 namespace window {
@@ -33,7 +34,7 @@ inline constexpr std::array ComponentMarkerNames {
 // The labels of each row of the result table: its expression, "=" and value, and the name beside
 // it.
 struct ResultRowNames {
-    const analysis::MixerProduct* product; // none: the tick step's row
+    std::optional<analysis::MixerProduct> product; // none: the tick step's row
     std::string_view expression;
     std::string_view equals;
     std::string_view value;
@@ -41,14 +42,14 @@ struct ResultRowNames {
 };
 
 inline constexpr std::array ResultRowLabelNames {
-    ResultRowNames { &analysis::LowerIm2, "Ausgabe1", "gl1", "Wert1", "NIM2U" },
-    ResultRowNames { &analysis::LowerIm3, "Ausgabe2", "gl2", "Wert2", "NIM3U" },
-    ResultRowNames { &analysis::UpperIm3, "Ausgabe3", "gl3", "Wert3", "NIM3O" },
-    ResultRowNames { &analysis::UpperIm2, "Ausgabe4", "gl4", "Wert4", "NIM2O" },
-    ResultRowNames { &analysis::SecondHarmonicF1, "Ausgabe5", "gl5", "Wert5", "NO2F1" },
-    ResultRowNames { &analysis::SecondHarmonicF2, "Ausgabe6", "gl6", "Wert6", "NO2F2" },
-    ResultRowNames { &analysis::ThirdHarmonicF1, "Ausgabe7", "gl7", "Wert7", "NO3F1" },
-    ResultRowNames { nullptr, "Ausgabe8", "gl8", "Wert8", "" },
+    ResultRowNames { analysis::LowerIm2, "Ausgabe1", "gl1", "Wert1", "NIM2U" },
+    ResultRowNames { analysis::LowerIm3, "Ausgabe2", "gl2", "Wert2", "NIM3U" },
+    ResultRowNames { analysis::UpperIm3, "Ausgabe3", "gl3", "Wert3", "NIM3O" },
+    ResultRowNames { analysis::UpperIm2, "Ausgabe4", "gl4", "Wert4", "NIM2O" },
+    ResultRowNames { analysis::SecondHarmonicF1, "Ausgabe5", "gl5", "Wert5", "NO2F1" },
+    ResultRowNames { analysis::SecondHarmonicF2, "Ausgabe6", "gl6", "Wert6", "NO2F2" },
+    ResultRowNames { analysis::ThirdHarmonicF1, "Ausgabe7", "gl7", "Wert7", "NO3F1" },
+    ResultRowNames { std::nullopt, "Ausgabe8", "gl8", "Wert8", "" },
 };
 
 // The names of a row's labels.
