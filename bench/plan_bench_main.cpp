@@ -70,10 +70,25 @@ bool Reaches(double fixed, double b, double yLow, double yHigh, double c, double
     return most >= low && least <= high;
 }
 
+// The grid values from low to high, 1 kHz apart, at which some product forbids the value.
+std::vector<double> GridSearch(const analysis::Interval& range,
+    const std::function<bool(double x, const Pair& product)>& forbids)
+{
+    const std::vector<Pair> pairs = Pairs();
+    std::vector<double> forbidden;
+    const double from = Mhz(range.low);
+    const long steps = std::lround((Mhz(range.high) - from) / GridStepMhz);
+    for (long i = 0; i <= steps; ++i) {
+        const double x = from + i * GridStepMhz;
+        if (std::ranges::any_of(pairs, [&](const Pair& p) { return forbids(x, p); }))
+            forbidden.push_back(x);
+    }
+    return forbidden;
+}
+
 // A converter with F1 searched: forbidden where a product not wanted reaches the channel.
 std::vector<double> ConverterGrid(const analysis::ConverterQuestion& question)
 {
-    const std::vector<Pair> pairs = Pairs();
     const double yLow = Mhz(question.f2.low);
     const double yHigh = Mhz(question.f2.high);
     const double low = std::max(0.0, Mhz(question.channel.low));
@@ -83,49 +98,27 @@ std::vector<double> ConverterGrid(const analysis::ConverterQuestion& question)
             return (w.m == p.m && w.n == p.n) || (w.m == -p.m && w.n == -p.n);
         });
     };
-    std::vector<double> forbidden;
-    const double from = Mhz(question.f1.low);
-    const long steps = std::lround((Mhz(question.f1.high) - from) / GridStepMhz);
-    for (long i = 0; i <= steps; ++i) {
-        const double x = from + i * GridStepMhz;
-        for (const Pair& p : pairs) {
-            if (!wanted(p)
-                && (Reaches(p.m * x, p.n, yLow, yHigh, 0, 0, 0, low, high)
-                    || Reaches(p.m * x, p.n, yLow, yHigh, 0, 0, 0, -high, -low))) {
-                forbidden.push_back(x);
-                break;
-            }
-        }
-    }
-    return forbidden;
+    return GridSearch(question.f1, [&](double x, const Pair& p) {
+        return !wanted(p)
+            && (Reaches(p.m * x, p.n, yLow, yHigh, 0, 0, 0, low, high)
+                || Reaches(p.m * x, p.n, yLow, yHigh, 0, 0, 0, -high, -low));
+    });
 }
 
 // A receiver with a high LO = t + x: forbidden where m*s + n*LO reaches [x - h, x + h], the
 // wanted branch of rf - lo aside.
 std::vector<double> ReceiverGrid(const analysis::ReceiverIfQuestion& question)
 {
-    const std::vector<Pair> pairs = Pairs();
     const double h = Mhz(question.bandwidth) / 2 + Mhz(question.guard);
     const double sLow = Mhz(question.band.low);
     const double sHigh = Mhz(question.band.high);
     const double tLow = sLow + Mhz(question.bandwidth) / 2;
     const double tHigh = sHigh - Mhz(question.bandwidth) / 2;
-    std::vector<double> forbidden;
-    const double from = Mhz(question.ifRange.low);
-    const long steps = std::lround((Mhz(question.ifRange.high) - from) / GridStepMhz);
-    for (long i = 0; i <= steps; ++i) {
-        const double x = from + i * GridStepMhz;
-        for (const Pair& p : pairs) {
-            const bool wantedBranch = p.m == 1 && p.n == -1;
-            if (Reaches(p.n * x - x, p.m, sLow, sHigh, p.n, tLow, tHigh, -h, h)
-                || (!wantedBranch
-                    && Reaches(p.n * x + x, p.m, sLow, sHigh, p.n, tLow, tHigh, -h, h))) {
-                forbidden.push_back(x);
-                break;
-            }
-        }
-    }
-    return forbidden;
+    return GridSearch(question.ifRange, [&](double x, const Pair& p) {
+        const bool wantedBranch = p.m == 1 && p.n == -1;
+        return Reaches(p.n * x - x, p.m, sLow, sHigh, p.n, tLow, tHigh, -h, h)
+            || (!wantedBranch && Reaches(p.n * x + x, p.m, sLow, sHigh, p.n, tLow, tHigh, -h, h));
+    });
 }
 
 // A forbidden range of the plan with no grid value inside it.
