@@ -43,7 +43,7 @@ int main(int argc, char** argv)
     // Qt holds a window's repaint back for a few milliseconds of frame pacing; the bench asks
     // for none, so that it measures the program's work and not Qt's waiting.
     qputenv("QT_QPA_UPDATE_IDLE_TIME", "0");
-    toolkit::Application application(argc, argv);
+    toolkit::Application application(argc, argv, window::Language);
     window::Tquirb quirb;
     quirb.Show();
     RepaintWatcher watcher;

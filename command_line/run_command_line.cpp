@@ -39,7 +39,9 @@ int PrintResult(const std::string& text)
 int ExportPicture(
     const InputPair& inputs, const std::string& path, int scale, const char* programPath)
 {
-    const toolkit::Application application(programPath, scale, CannotOpenDisplay);
+    // Without Qt's translation: the picture holds no text of Qt, and the reason of a failed write
+    // ends a message of the command line, which is English.
+    const toolkit::Application application(programPath, scale, {}, CannotOpenDisplay);
     window::Tquirb quirb({ inputs.f1Text, inputs.f2Text });
     quirb.Show();
     if (const auto failure = quirb.WritePicture(path)) {
@@ -92,7 +94,7 @@ int RunPlan(const Invocation& invocation)
 
 int OpenWindow(const std::optional<InputPair>& inputs, const char* programPath)
 {
-    toolkit::Application application(programPath, CannotOpenDisplay);
+    toolkit::Application application(programPath, window::Language, CannotOpenDisplay);
     window::StartTexts start;
     if (inputs)
         start = { inputs->f1Text, inputs->f2Text };

@@ -39,15 +39,20 @@ public:
     // program ends itself; the toolkit aborts should it return.
     using NoDisplay = void (*)(std::string_view display);
 
+    // Qt's own texts (dialogs, key names, the reasons of failed file operations) speak
+    // `language` ("de") whatever the user's locale, through Qt's translation
+    // qtbase_<language>.qm among Qt's installed translations. They stay English when the
+    // language is empty or that file is missing.
+
     // Connects to the desktop's display. Qt's own messages of the start are let through once the
     // platform has started; Qt's options are not read from any command line.
-    Application(const char* programPath, NoDisplay noDisplay);
+    Application(const char* programPath, std::string_view language, NoDisplay noDisplay);
     // Starts Qt's offscreen platform, a screen of 96 dpi at `scale` device pixels a pixel whatever
     // the desktop around is set to, for pictures made without a display. Qt's messages of the
     // start are dropped.
-    Application(const char* programPath, int scale, NoDisplay noDisplay);
+    Application(const char* programPath, int scale, std::string_view language, NoDisplay noDisplay);
     // For tests that start Qt with their own arguments and platform.
-    Application(int& argc, char** argv);
+    Application(int& argc, char** argv, std::string_view language);
     ~Application();
     Application(const Application&) = delete;
     Application& operator=(const Application&) = delete;
@@ -56,7 +61,8 @@ public:
     int Run();
 
 private:
-    void Start(const char* programPath, NoDisplay noDisplay, bool passMessages);
+    void Start(
+        const char* programPath, std::string_view language, NoDisplay noDisplay, bool passMessages);
 
     struct Impl;
     std::unique_ptr<Impl> impl_;

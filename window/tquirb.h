@@ -6,8 +6,12 @@
 #include "toolkit/form.h"
 
 #include <string>
+#include <string_view>
 
 namespace window {
+
+// The language of the window's texts, which Qt's own dialogs and key names are to speak too.
+inline constexpr std::string_view Language = "de";
 
 // The texts the fields get when the window is created.
 struct StartTexts {

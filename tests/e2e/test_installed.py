@@ -6,9 +6,11 @@ the package was built, a folder that anyone able to write there could fill. So t
 installed into a fresh folder outside both trees, and the installed program runs in a mount
 namespace of its own in which an empty read-only tmpfs lies over each tree: the command line,
 the export and a print to a PDF file must all work there. What the loader maps of the installed
-files must not name either tree.
+files must not name either tree. With Qt's translations folder hidden as well, as where
+qt6-translations-l10n is not installed, the program still prints, through Qt's English print
+dialog, and says nothing about the missing translation.
 
-Usage: test_installed.py CMAKE BUILD_DIR SOURCE_DIR [unittest arguments]
+Usage: test_installed.py CMAKE QTPATHS BUILD_DIR SOURCE_DIR [unittest arguments]
 Exits with 77 (skipped) when an X tool, a poppler tool or unshare is not installed, or when no
 private mount namespace can be made here (neither as root nor in a user namespace).
 """
@@ -35,6 +37,8 @@ PROGRAM = "bin/quirnax"
 STAGE = None
 TREES = ()
 BUILD_MODULE = None  # the print module as the build tree holds it
+TRANSLATIONS = None  # Qt's translations folder
+UNTRANSLATED = None  # the installed program with Qt's translations hidden too
 
 # Re-runs itself in a new mount namespace, covers the trees there (the deepest first, so that a
 # tree inside another is covered before the outer one hides its mount point), refuses to go on
@@ -81,10 +85,10 @@ def write_script(path, text):
     os.chmod(path, 0o755)
 
 
-def make_hide_script(folder, trees):
+def make_hide_script(folder, trees, name="hide-trees"):
     """Writes the script that runs a command with the trees hidden, in the first way that works
     here; returns its path, or None and why no way works."""
-    path = os.path.join(folder, "hide-trees")
+    path = os.path.join(folder, name)
     refusals = []
     for way in UNSHARE_WAYS if os.geteuid() == 0 else UNSHARE_WAYS[1:]:
         write_script(path, HIDE_SCRIPT.format(
@@ -185,13 +189,38 @@ class Print(test_picture.PictureTest):
         self.assert_chart_shows(10, 12)
 
 
+class WithoutQtTranslation(test_picture.PictureTest):
+    """The installed program where Qt's translations folder is hidden too."""
+
+    def setUp(self):
+        installed, window_tests.PROGRAM = window_tests.PROGRAM, UNTRANSLATED
+        try:
+            super().setUp()
+        finally:
+            window_tests.PROGRAM = installed
+
+    def test_prints_through_the_english_dialog_and_says_nothing(self):
+        self.assertTrue(hidden_from(self.program.process.pid, TRANSLATIONS))
+        info = self.print_to_pdf_file(os.path.join(self.folder.name, "gedruckt.pdf"),
+                                      file_field_key="alt+f")
+        self.assertEqual(info["Pages"].strip(), "1")
+        self.assert_chart_shows(10, 12)
+        self.assertEqual(self.program.log(), "")
+
+
+def qt_translations(qtpaths):
+    completed = subprocess.run([qtpaths, "--query", "QT_INSTALL_TRANSLATIONS"],
+                               capture_output=True, text=True, check=True, timeout=30)
+    return os.path.realpath(completed.stdout.strip())
+
+
 def main():
-    global STAGE, TREES, BUILD_MODULE
-    if len(sys.argv) < 4:
+    global STAGE, TREES, BUILD_MODULE, TRANSLATIONS, UNTRANSLATED
+    if len(sys.argv) < 5:
         sys.exit(__doc__)
-    cmake = sys.argv[1]
-    build_dir, source_dir = (os.path.realpath(path) for path in sys.argv[2:4])
-    del sys.argv[1:4]
+    cmake, qtpaths = sys.argv[1:3]
+    build_dir, source_dir = (os.path.realpath(path) for path in sys.argv[3:5])
+    del sys.argv[1:5]
     absent = missing_tools()
     if absent:
         print(f"skipped: {', '.join(absent)} not installed", file=sys.stderr)
@@ -199,6 +228,7 @@ def main():
 
     TREES = (build_dir, source_dir)
     BUILD_MODULE = os.path.join(build_dir, MODULE)
+    TRANSLATIONS = qt_translations(qtpaths)
     with tempfile.TemporaryDirectory(prefix="quirnax-installed-") as folder:
         folder = os.path.realpath(folder)
         if any(inside(folder, tree) for tree in TREES):
@@ -213,6 +243,13 @@ def main():
         launcher = os.path.join(folder, "quirnax")
         write_script(launcher, "#!/bin/sh\nexec {} {} \"$@\"\n".format(
             shlex.quote(hide), shlex.quote(os.path.join(STAGE, PROGRAM))))
+        # A folder that is not there needs no hiding.
+        hide_translations, _ = make_hide_script(
+            folder, TREES + ((TRANSLATIONS,) if os.path.isdir(TRANSLATIONS) else ()),
+            "hide-trees-and-translations")
+        UNTRANSLATED = os.path.join(folder, "quirnax-untranslated")
+        write_script(UNTRANSLATED, "#!/bin/sh\nexec {} {} \"$@\"\n".format(
+            shlex.quote(hide_translations), shlex.quote(os.path.join(STAGE, PROGRAM))))
         # The tests of the window and of the command line start the program that their own
         # modules name.
         window_tests.PROGRAM = cli.PROGRAM = launcher

@@ -169,12 +169,15 @@ class PictureTest(ProgramTest):
         dialog = wait_for(lambda: self.server.find_windows("^Drucken$"), "the print dialog")[0]
         wait_for(lambda: self.server.focused_window() == dialog, "the dialog to take the focus")
 
-    def print_to_pdf_file(self, path):
+    def print_to_pdf_file(self, path, file_field_key="alt+d"):
         """Prints through the print dialog into a PDF file and returns what pdfinfo reads from
         it."""
         self.open_print_dialog()
-        # Without printers of the system the dialog offers the PDF file; "Output file" is Alt+F.
-        self.server.press("alt+f", "ctrl+a")
+        # Without printers of the system the dialog offers the PDF file. Its label "Ausgabe&datei:"
+        # shares Alt+D with the button "&Drucken"; Qt hands a key that several hold to each in
+        # turn, and the first Alt+D goes to the label, which focuses the field. Untranslated, the
+        # label is "Output &file:".
+        self.server.press(file_field_key, "ctrl+a")
         self.server.type_text(path)
         self.server.press("Return")
         wait_for(lambda: not self.server.find_windows("^Drucken$"), "the print dialog to close")

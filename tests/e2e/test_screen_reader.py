@@ -1,6 +1,7 @@
 """The program as a screen reader sees it, through AT-SPI: every control reads a name, the edit
 fields and the chart surface name what they are, and the texts a run writes into the table and
 the markers reach the screen reader, both as change events and when it reads the tree again.
+Qt's own file and print dialogs read German buttons.
 
 The test starts its own D-Bus session bus and the AT-SPI bus launcher in it, so nothing reaches
 a desktop session; Qt is told to serve AT-SPI even though no screen reader asked for it.
@@ -297,6 +298,25 @@ class ScreenReader(unittest.TestCase):
                                    ("menu item", "Bild speichern \u2026"),
                                    ("menu item", "Drucken \u2026")])
         self.server.press("Escape")
+
+    def test_the_file_and_print_dialogs_read_german_buttons(self):
+        # Qt's own dialogs speak the window's language, although the program runs in the C locale.
+        cases = [("ctrl+s", "Bild speichern", {"Speichern", "Abbrechen"}),
+                 ("ctrl+p", "Drucken", {"Drucken", "Abbrechen"})]
+        for key, title, buttons in cases:
+            with self.subTest(dialog=title):
+                self.server.press(key)
+                dialog = wait_for(lambda: next(
+                    (window for window in self.application if window is not None
+                     and window.name == title), None), f"the dialog {title!r}")
+                read = wait_for(lambda: {accessible.name for accessible
+                                         in showing_descendants(dialog, self.pyatspi)
+                                         if accessible.getRoleName() == "push button"},
+                                "the dialog's buttons")
+                self.server.press("Escape")
+                wait_for(lambda: not self.server.find_windows(f"^{title}$"),
+                         f"the dialog {title!r} to close")
+                self.assertLessEqual(buttons, read)
 
 
 def main():

@@ -19,7 +19,8 @@ execute_process(COMMAND ${DPKG_DEB} --field ${packages} Depends OUTPUT_VARIABLE 
 execute_process(COMMAND ${DPKG_DEB} --contents ${packages} OUTPUT_VARIABLE contents)
 
 set(failures)
-foreach(needed libqt6widgets6 libqt6gui6 libqt6core6 qt6-qpa-plugins fonts-liberation libc6)
+foreach(needed libqt6widgets6 libqt6gui6 libqt6core6 qt6-qpa-plugins qt6-translations-l10n
+               fonts-liberation libc6)
   if(NOT depends MATCHES "(^|[ ,])${needed}([ ,(]|$)")
     list(APPEND failures "Depends lacks ${needed}: ${depends}")
   endif()

@@ -1,6 +1,7 @@
 // Runs the widget tests inside one application object, on Qt's offscreen platform unless another
 // is chosen.
 #include "toolkit/form.h"
+#include "window/tquirb.h"
 
 #include <QApplication>
 #include <gtest/gtest.h>
@@ -9,8 +10,9 @@ int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    // The program's application object, so that the tests see the program's style.
-    toolkit::Application application(argc, argv);
+    // The program's application object, so that the tests see the program's style and Qt's own
+    // texts in the window's language.
+    toolkit::Application application(argc, argv, window::Language);
     // Each test closes its own windows; the program's rule of ending with the last one does not
     // apply here.
     QApplication::setQuitOnLastWindowClosed(false);

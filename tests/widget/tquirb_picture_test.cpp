@@ -8,23 +8,9 @@
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QTemporaryDir>
-#include <QTimer>
-#include <functional>
 #include <unistd.h>
 
 namespace {
-
-// Runs the step on the modal dialog of the type once it is shown, as the user would act on it.
-template <class Dialog> void WhenShown(std::function<void(Dialog&)> step)
-{
-    QTimer::singleShot(10, [step] {
-        auto* dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget());
-        if (!dialog)
-            WhenShown<Dialog>(step);
-        else
-            step(*dialog);
-    });
-}
 
 // A folder this user may not create files in; sysfs refuses even root.
 class UnwritableFolder {

@@ -8,7 +8,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
+#include <QTimer>
 #include <QWidget>
+#include <functional>
 #include <gtest/gtest.h>
 
 using window::StartTexts;
@@ -50,6 +52,18 @@ inline QString Caption(const char* name)
 inline QString Text(const char* name)
 {
     return Find<QLineEdit>(name)->text();
+}
+
+// Runs the step on the modal dialog of the type once it is shown, as the user would act on it.
+template <class Dialog> void WhenShown(std::function<void(Dialog&)> step)
+{
+    QTimer::singleShot(10, [step] {
+        auto* dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget());
+        if (!dialog)
+            WhenShown<Dialog>(step);
+        else
+            step(*dialog);
+    });
 }
 
 // Shows the window and waits until it is on screen, as the program does after start-up.

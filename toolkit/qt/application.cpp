@@ -1,9 +1,12 @@
 #include "toolkit/form.h"
+#include "toolkit/qt/qt_values.h"
 
 #include <QApplication>
 #include <QByteArray>
+#include <QLibraryInfo>
 #include <QString>
 #include <QStyleFactory>
+#include <QTranslator>
 #include <QtGlobal>
 #include <cstdlib>
 #include <string>
@@ -80,37 +83,47 @@ void ServeWholeScales()
 } // namespace
 
 struct Application::Impl {
-    Impl(int& argc, char** argv)
+    Impl(int& argc, char** argv, std::string_view language)
         : app(argc, argv)
     {
         // One look on every desktop: the classic style, whose sunken edit frames and plain
         // bevelled buttons are the look the layout was made for, and which paints less.
         if (QStyle* classic = QStyleFactory::create(QStringLiteral("Windows")))
             QApplication::setStyle(classic);
+        // qtbase's translation alone holds every text of the widgets, the dialogs and the key
+        // names that the program shows; a missing file leaves them English, silently.
+        if (!language.empty()
+            && translator.load(QStringLiteral("qtbase_") + ToQString(language),
+                QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+            QCoreApplication::installTranslator(&translator);
     }
     QApplication app;
+    // Removes itself from the application before the application goes.
+    QTranslator translator;
 };
 
-Application::Application(int& argc, char** argv)
+Application::Application(int& argc, char** argv, std::string_view language)
 {
     ServeWholeScales();
-    impl_ = std::make_unique<Impl>(argc, argv);
+    impl_ = std::make_unique<Impl>(argc, argv, language);
 }
 
-Application::Application(const char* programPath, NoDisplay noDisplay)
+Application::Application(const char* programPath, std::string_view language, NoDisplay noDisplay)
 {
-    Start(programPath, noDisplay, true);
+    Start(programPath, language, noDisplay, true);
 }
 
-Application::Application(const char* programPath, int scale, NoDisplay noDisplay)
+Application::Application(
+    const char* programPath, int scale, std::string_view language, NoDisplay noDisplay)
 {
     UseOffscreenPlatform(scale);
     // Qt's warnings there concern a desktop session (such as a missing runtime folder) that a
     // picture does not need; a successful export prints nothing.
-    Start(programPath, noDisplay, false);
+    Start(programPath, language, noDisplay, false);
 }
 
-void Application::Start(const char* programPath, NoDisplay noDisplay, bool passMessages)
+void Application::Start(
+    const char* programPath, std::string_view language, NoDisplay noDisplay, bool passMessages)
 {
     // Qt keeps both for the application's lifetime.
     static int argc = 1;
@@ -118,7 +131,7 @@ void Application::Start(const char* programPath, NoDisplay noDisplay, bool passM
     ServeWholeScales();
     noDisplayHandler = noDisplay;
     const QtMessageHandler previous = qInstallMessageHandler(HoldMessage);
-    impl_ = std::make_unique<Impl>(argc, argv);
+    impl_ = std::make_unique<Impl>(argc, argv, language);
     qInstallMessageHandler(previous);
     for (const HeldMessage& message : std::exchange(heldMessages, {})) {
         const QMessageLogContext context(message.file.constData(), message.line,
