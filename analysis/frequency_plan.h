@@ -1,5 +1,6 @@
 // The exact frequency planner: which values of a searched frequency keep every unwanted mixer
-// product out of a channel, for a converter or a receiver's IF; text is left to exact_numbers.h.
+// product out of a channel, for a converter or a receiver's IF. The products as lines in the
+// searched value are plan_forms.h's, text is left to exact_numbers.h.
 #pragma once
 
 #include "analysis/fraction.h"
