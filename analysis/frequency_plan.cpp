@@ -187,6 +187,15 @@ std::variant<Plan, PlanRefusal> Solved(std::variant<PlanForms, PlanRefusal> form
 
 } // namespace
 
+std::string PlanProductNotation(
+    const ForbiddingProduct& product, std::string_view first, std::string_view second, LoSide lo)
+{
+    // The image of a low LO is the branch below the LO.
+    if (product.image && lo == LoSide::Low)
+        return ProductNotation(-product.m, -product.n, first, second);
+    return ProductNotation(product.m, product.n, first, second);
+}
+
 std::variant<Plan, PlanRefusal> PlanConverter(const ConverterQuestion& question)
 {
     return Solved(ConverterForms(question));

@@ -7,6 +7,8 @@
 #include "analysis/mixer_products.h"
 
 #include <cstdint>
+#include <string>
+#include <string_view>
 #include <variant>
 #include <vector>
 
@@ -115,6 +117,11 @@ enum class PlanRefusal {
     InvalidBandwidth,
     InvalidOrder,
 };
+
+// A forbidding product in ProductNotation with the inputs' names; the receiver's image is written
+// the way round that is positive: "rf - lo" for a high LO, "lo - rf" for a low one.
+std::string PlanProductNotation(const ForbiddingProduct& product, std::string_view first,
+    std::string_view second, LoSide lo = LoSide::High);
 
 std::variant<Plan, PlanRefusal> PlanConverter(const ConverterQuestion& question);
 std::variant<Plan, PlanRefusal> PlanReceiverIf(const ReceiverIfQuestion& question);

@@ -27,13 +27,10 @@ struct Names {
     std::string_view second; // n multiplies it
 };
 
-// The receiver's image is the branch of rf - lo that is not the wanted one: above the LO for a
-// high LO, below it for a low one; it is written the way round that is positive.
 std::string Expression(const analysis::ForbiddingProduct& product, const Names& names, bool lowLo)
 {
-    if (product.image && lowLo)
-        return analysis::ProductNotation(-product.m, -product.n, names.first, names.second);
-    return analysis::ProductNotation(product.m, product.n, names.first, names.second);
+    return analysis::PlanProductNotation(
+        product, names.first, names.second, lowLo ? analysis::LoSide::Low : analysis::LoSide::High);
 }
 
 // "3*f1 - 2*f2 (order 5)", "rf - lo (image)".
