@@ -19,6 +19,7 @@ enum class ChartSearch { F1, F2, If };
 struct MhzRange {
     double low;
     double high;
+    friend bool operator==(const MhzRange&, const MhzRange&) = default;
 };
 
 // The values one sign of a product takes at x: from slope * x + offset.low to slope * x +

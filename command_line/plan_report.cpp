@@ -62,12 +62,6 @@ analysis::PrintedRange PrintedEnds(const analysis::ForbiddenRange& range)
     return { SixDecimals(range.from, Rounding::Down), SixDecimals(range.to, Rounding::Up) };
 }
 
-double Mhz(const Fraction& value)
-{
-    return static_cast<double>(static_cast<long double>(value.Numerator())
-        / static_cast<long double>(value.Denominator()));
-}
-
 std::string Count(std::size_t count, std::string_view one, std::string_view many)
 {
     return std::to_string(count) + " " + std::string(count == 1 ? one : many);
@@ -142,7 +136,8 @@ QJsonObject Ends(const Fraction& from, bool fromIncluded, const Fraction& to, bo
 {
     return { { "from", ToQString(analysis::FractionText(from)) },
         { "to", ToQString(analysis::FractionText(to)) }, { "from_included", fromIncluded },
-        { "to_included", toIncluded }, { "from_mhz", Mhz(from) }, { "to_mhz", Mhz(to) } };
+        { "to_included", toIncluded }, { "from_mhz", analysis::ToDouble(from) },
+        { "to_mhz", analysis::ToDouble(to) } };
 }
 
 std::string Json(QJsonObject report, const analysis::Plan& plan, const Names& names, bool lowLo)

@@ -15,12 +15,6 @@ namespace {
 // Closer than this the chart's doubles do not decide whether a trace meets the channel.
 constexpr double Slack = 1e-9;
 
-double Mhz(const Fraction& value)
-{
-    return static_cast<double>(static_cast<long double>(value.Numerator())
-        / static_cast<long double>(value.Denominator()));
-}
-
 // The products whose traces meet the channel at x, read off the chart alone.
 std::vector<ForbiddingProduct> InChannel(const SpurChart& chart, double x)
 {
@@ -56,7 +50,7 @@ void ExpectChartAgreesWithPlan(const Question& question, const SpurChart& chart)
     ASSERT_FALSE(middles.empty());
     for (const Fraction& middle : middles) {
         SCOPED_TRACE("at " + FractionText(middle));
-        EXPECT_EQ(InChannel(chart, Mhz(middle)), Sorted(bruteForce.ForbiddingAt(middle)));
+        EXPECT_EQ(InChannel(chart, ToDouble(middle)), Sorted(bruteForce.ForbiddingAt(middle)));
     }
 }
 
