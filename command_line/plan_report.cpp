@@ -47,21 +47,6 @@ std::string ProductsText(const std::vector<analysis::ForbiddingProduct>& product
     return text;
 }
 
-// A free range's ends to six decimals, holding only free values; a range too narrow for any such
-// value is written with its exact ends.
-analysis::PrintedRange PrintedEnds(const analysis::FreeRange& range)
-{
-    if (auto printed = analysis::PrintedFreeRange(range))
-        return *printed;
-    return { analysis::FractionText(range.from), analysis::FractionText(range.to) };
-}
-
-// A forbidden range's ends to six decimals, rounded outwards so that they hold all of it.
-analysis::PrintedRange PrintedEnds(const analysis::ForbiddenRange& range)
-{
-    return { SixDecimals(range.from, Rounding::Down), SixDecimals(range.to, Rounding::Up) };
-}
-
 std::string Count(std::size_t count, std::string_view one, std::string_view many)
 {
     return std::to_string(count) + " " + std::string(count == 1 ? one : many);
@@ -79,7 +64,7 @@ std::string Text(
         = std::to_array<ReportColumn>({ { "from", true }, { "to", true }, { "width", true } });
     std::vector<ReportRow> free;
     for (const analysis::FreeRange& range : plan.free) {
-        const analysis::PrintedRange ends = PrintedEnds(range);
+        const analysis::PrintedRange ends = analysis::PrintedEnds(range);
         free.push_back(
             { ends.from, ends.to, SixDecimals(range.to - range.from, Rounding::Nearest) });
     }
@@ -90,7 +75,7 @@ std::string Text(
         { { "from", true }, { "to", true }, { "width", true }, { "products" } });
     std::vector<ReportRow> forbidden;
     for (const analysis::ForbiddenRange& range : plan.forbidden) {
-        const analysis::PrintedRange ends = PrintedEnds(range);
+        const analysis::PrintedRange ends = analysis::PrintedEnds(range);
         forbidden.push_back(
             { ends.from, ends.to, SixDecimals(range.to - range.from, Rounding::Nearest),
                 ProductsText(range.products, names, lowLo, ", ") });
@@ -106,12 +91,12 @@ std::string Csv(const analysis::Plan& plan, const Names& names, bool lowLo)
         { { "kind" }, { "from" }, { "to" }, { "exact_from" }, { "exact_to" }, { "products" } });
     std::vector<ReportRow> rows;
     for (const analysis::FreeRange& range : plan.free) {
-        const analysis::PrintedRange ends = PrintedEnds(range);
+        const analysis::PrintedRange ends = analysis::PrintedEnds(range);
         rows.push_back({ "free", ends.from, ends.to, analysis::FractionText(range.from),
             analysis::FractionText(range.to), "" });
     }
     for (const analysis::ForbiddenRange& range : plan.forbidden) {
-        const analysis::PrintedRange ends = PrintedEnds(range);
+        const analysis::PrintedRange ends = analysis::PrintedEnds(range);
         rows.push_back({ "forbidden", ends.from, ends.to, analysis::FractionText(range.from),
             analysis::FractionText(range.to), ProductsText(range.products, names, lowLo, "; ") });
     }
