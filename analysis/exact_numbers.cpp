@@ -193,4 +193,16 @@ std::optional<PrintedRange> PrintedFreeRange(const FreeRange& range)
     return PrintedRange { MicrosText(first), MicrosText(last) };
 }
 
+PrintedRange PrintedEnds(const FreeRange& range)
+{
+    if (auto printed = PrintedFreeRange(range))
+        return *printed;
+    return { FractionText(range.from), FractionText(range.to) };
+}
+
+PrintedRange PrintedEnds(const ForbiddenRange& range)
+{
+    return { SixDecimals(range.from, Rounding::Down), SixDecimals(range.to, Rounding::Up) };
+}
+
 } // namespace analysis

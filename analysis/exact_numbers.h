@@ -49,4 +49,10 @@ struct PrintedRange {
 };
 std::optional<PrintedRange> PrintedFreeRange(const FreeRange& range);
 
+// The ends of a range as the planner's reports and window write them: a free range's as
+// PrintedFreeRange, or exactly (FractionText) where it holds no multiple of 10^-6; a forbidden
+// range's to six decimals rounded outwards, so that they hold all of it.
+PrintedRange PrintedEnds(const FreeRange& range);
+PrintedRange PrintedEnds(const ForbiddenRange& range);
+
 } // namespace analysis

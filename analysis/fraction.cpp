@@ -156,4 +156,10 @@ Fraction::Integer Ceiling(const Fraction& value)
     return -Floor(-value);
 }
 
+double ToDouble(const Fraction& value)
+{
+    return static_cast<double>(static_cast<long double>(value.Numerator())
+        / static_cast<long double>(value.Denominator()));
+}
+
 } // namespace analysis

@@ -1,5 +1,6 @@
-// An exact rational number in lowest terms, for the frequency planner. Nothing here rounds; how a
-// fraction is read from text or written as text is left to exact_numbers.h.
+// An exact rational number in lowest terms, for the frequency planner. Nothing here rounds but the
+// conversion to a double for drawing; how a fraction is read from text or written as text is left
+// to exact_numbers.h.
 #pragma once
 
 #include <compare>
@@ -49,5 +50,9 @@ private:
 // The largest integer not above the fraction, and the smallest not below it.
 Fraction::Integer Floor(const Fraction& value);
 Fraction::Integer Ceiling(const Fraction& value);
+
+// The value as a double, for drawing and for JSON's numbers: the nearest long double's nearest
+// double.
+double ToDouble(const Fraction& value);
 
 } // namespace analysis

@@ -1,11 +1,14 @@
 // The exact frequency planner: which values of a searched frequency keep every unwanted mixer
-// product out of a channel, for a converter or a receiver's IF; text is left to exact_numbers.h.
+// product out of a channel, for a converter or a receiver's IF. The products as lines in the
+// searched value are plan_forms.h's, text is left to exact_numbers.h.
 #pragma once
 
 #include "analysis/fraction.h"
 #include "analysis/mixer_products.h"
 
 #include <cstdint>
+#include <string>
+#include <string_view>
 #include <variant>
 #include <vector>
 
@@ -114,6 +117,11 @@ enum class PlanRefusal {
     InvalidBandwidth,
     InvalidOrder,
 };
+
+// A forbidding product in ProductNotation with the inputs' names; the receiver's image is written
+// the way round that is positive: "rf - lo" for a high LO, "lo - rf" for a low one.
+std::string PlanProductNotation(const ForbiddingProduct& product, std::string_view first,
+    std::string_view second, LoSide lo = LoSide::High);
 
 std::variant<Plan, PlanRefusal> PlanConverter(const ConverterQuestion& question);
 std::variant<Plan, PlanRefusal> PlanReceiverIf(const ReceiverIfQuestion& question);

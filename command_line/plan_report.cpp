@@ -27,13 +27,10 @@ struct Names {
     std::string_view second; // n multiplies it
 };
 
-// The receiver's image is the branch of rf - lo that is not the wanted one: above the LO for a
-// high LO, below it for a low one; it is written the way round that is positive.
 std::string Expression(const analysis::ForbiddingProduct& product, const Names& names, bool lowLo)
 {
-    if (product.image && lowLo)
-        return analysis::ProductNotation(-product.m, -product.n, names.first, names.second);
-    return analysis::ProductNotation(product.m, product.n, names.first, names.second);
+    return analysis::PlanProductNotation(
+        product, names.first, names.second, lowLo ? analysis::LoSide::Low : analysis::LoSide::High);
 }
 
 // "3*f1 - 2*f2 (order 5)", "rf - lo (image)".
@@ -48,27 +45,6 @@ std::string ProductsText(const std::vector<analysis::ForbiddingProduct>& product
             + (product.image ? ", image)" : ")");
     }
     return text;
-}
-
-// A free range's ends to six decimals, holding only free values; a range too narrow for any such
-// value is written with its exact ends.
-analysis::PrintedRange PrintedEnds(const analysis::FreeRange& range)
-{
-    if (auto printed = analysis::PrintedFreeRange(range))
-        return *printed;
-    return { analysis::FractionText(range.from), analysis::FractionText(range.to) };
-}
-
-// A forbidden range's ends to six decimals, rounded outwards so that they hold all of it.
-analysis::PrintedRange PrintedEnds(const analysis::ForbiddenRange& range)
-{
-    return { SixDecimals(range.from, Rounding::Down), SixDecimals(range.to, Rounding::Up) };
-}
-
-double Mhz(const Fraction& value)
-{
-    return static_cast<double>(static_cast<long double>(value.Numerator())
-        / static_cast<long double>(value.Denominator()));
 }
 
 std::string Count(std::size_t count, std::string_view one, std::string_view many)
@@ -88,7 +64,7 @@ std::string Text(
         = std::to_array<ReportColumn>({ { "from", true }, { "to", true }, { "width", true } });
     std::vector<ReportRow> free;
     for (const analysis::FreeRange& range : plan.free) {
-        const analysis::PrintedRange ends = PrintedEnds(range);
+        const analysis::PrintedRange ends = analysis::PrintedEnds(range);
         free.push_back(
             { ends.from, ends.to, SixDecimals(range.to - range.from, Rounding::Nearest) });
     }
@@ -99,7 +75,7 @@ std::string Text(
         { { "from", true }, { "to", true }, { "width", true }, { "products" } });
     std::vector<ReportRow> forbidden;
     for (const analysis::ForbiddenRange& range : plan.forbidden) {
-        const analysis::PrintedRange ends = PrintedEnds(range);
+        const analysis::PrintedRange ends = analysis::PrintedEnds(range);
         forbidden.push_back(
             { ends.from, ends.to, SixDecimals(range.to - range.from, Rounding::Nearest),
                 ProductsText(range.products, names, lowLo, ", ") });
@@ -115,12 +91,12 @@ std::string Csv(const analysis::Plan& plan, const Names& names, bool lowLo)
         { { "kind" }, { "from" }, { "to" }, { "exact_from" }, { "exact_to" }, { "products" } });
     std::vector<ReportRow> rows;
     for (const analysis::FreeRange& range : plan.free) {
-        const analysis::PrintedRange ends = PrintedEnds(range);
+        const analysis::PrintedRange ends = analysis::PrintedEnds(range);
         rows.push_back({ "free", ends.from, ends.to, analysis::FractionText(range.from),
             analysis::FractionText(range.to), "" });
     }
     for (const analysis::ForbiddenRange& range : plan.forbidden) {
-        const analysis::PrintedRange ends = PrintedEnds(range);
+        const analysis::PrintedRange ends = analysis::PrintedEnds(range);
         rows.push_back({ "forbidden", ends.from, ends.to, analysis::FractionText(range.from),
             analysis::FractionText(range.to), ProductsText(range.products, names, lowLo, "; ") });
     }
@@ -145,7 +121,8 @@ QJsonObject Ends(const Fraction& from, bool fromIncluded, const Fraction& to, bo
 {
     return { { "from", ToQString(analysis::FractionText(from)) },
         { "to", ToQString(analysis::FractionText(to)) }, { "from_included", fromIncluded },
-        { "to_included", toIncluded }, { "from_mhz", Mhz(from) }, { "to_mhz", Mhz(to) } };
+        { "to_included", toIncluded }, { "from_mhz", analysis::ToDouble(from) },
+        { "to_mhz", analysis::ToDouble(to) } };
 }
 
 std::string Json(QJsonObject report, const analysis::Plan& plan, const Names& names, bool lowLo)

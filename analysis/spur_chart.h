@@ -1,0 +1,72 @@
+// The spur chart of a planner's question in doubles: every product that is not wanted as its trace
+// over the searched value x, the channel, the exact plan, and what lies at a point. Painting it is
+// left to the plan window (plan_window/spur_chart_painter.h).
+#pragma once
+
+#include "analysis/frequency_plan.h"
+
+#include <cstddef>
+#include <string>
+#include <variant>
+#include <vector>
+
+namespace analysis {
+
+// What the chart's x is, and so what its products are made of.
+enum class ChartSearch { F1, F2, If };
+
+// From low to high, in MHz.
+struct MhzRange {
+    double low;
+    double high;
+    friend bool operator==(const MhzRange&, const MhzRange&) = default;
+};
+
+// The values one sign of a product takes at x: from slope * x + offset.low to slope * x +
+// offset.high, in MHz. A line where the ends are equal (every input but the searched one a
+// point), a strip otherwise. Only the part at or above 0 is drawn: the other sign is a trace of
+// its own.
+struct SpurTrace {
+    ForbiddingProduct product;
+    double slope;
+    MhzRange offset;
+};
+
+struct SpurChart {
+    ChartSearch search;
+    LoSide lo; // the receiver's, for writing its image
+    MhzRange searched; // the x of the chart
+    // The channel at x, from channelSlope * x + channel.low to channelSlope * x + channel.high:
+    // level for a converter, along the diagonal for a receiver's passband.
+    double channelSlope;
+    MhzRange channel;
+    std::vector<SpurTrace> traces;
+    Plan plan;
+};
+
+std::variant<SpurChart, PlanRefusal> ConverterSpurChart(const ConverterQuestion& question);
+std::variant<SpurChart, PlanRefusal> ReceiverIfSpurChart(const ReceiverIfQuestion& question);
+
+MhzRange TraceAt(const SpurTrace& trace, double x);
+MhzRange ChannelAt(const SpurChart& chart, double x);
+
+// The names of the two inputs of the chart's products: "f1", "f2" or "hf", "lo".
+std::string ProductExpression(const SpurChart& chart, const ForbiddingProduct& product);
+
+// A product drawn near a point, with its values at the point's x (at or above 0).
+struct SpurHit {
+    ForbiddingProduct product;
+    std::size_t trace; // its index in the chart's traces
+    MhzRange at;
+    double frequency; // the value nearest the point's y
+};
+
+// The products whose drawn traces pass within tolerance.y of (x, y) somewhere from
+// x - tolerance.x to x + tolerance.x, each once, by order, then m, n.
+struct Tolerance {
+    double x;
+    double y;
+};
+std::vector<SpurHit> SpurHits(const SpurChart& chart, double x, double y, Tolerance tolerance);
+
+} // namespace analysis

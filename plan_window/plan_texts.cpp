@@ -1,0 +1,71 @@
+#include "plan_window/plan_texts.h"
+
+#include "analysis/numbers.h"
+
+#include <QStringList>
+
+namespace plan_window {
+
+QString SearchedName(analysis::ChartSearch search)
+{
+    switch (search) {
+    case analysis::ChartSearch::F1:
+        return QStringLiteral("F1");
+    case analysis::ChartSearch::F2:
+        return QStringLiteral("F2");
+    case analysis::ChartSearch::If:
+        break;
+    }
+    return QStringLiteral("ZF");
+}
+
+QString ProductLabel(const analysis::SpurChart& chart, const analysis::ForbiddingProduct& product)
+{
+    return QString::fromStdString(analysis::ProductExpression(chart, product))
+        + QStringLiteral(" (Ordnung %1%2)")
+              .arg(product.order)
+              .arg(product.image ? QStringLiteral(", Spiegel") : QString());
+}
+
+QString ProductsLabel(
+    const analysis::SpurChart& chart, const std::vector<analysis::ForbiddingProduct>& products)
+{
+    QStringList labels;
+    for (const analysis::ForbiddingProduct& product : products)
+        labels << ProductLabel(chart, product);
+    return labels.join(QStringLiteral(", "));
+}
+
+QString PlainMhz(double value)
+{
+    QString text = QString::fromStdString(analysis::FormatFixed(value, 0, 6));
+    if (!text.contains(QLatin1Char('.')))
+        return text;
+    while (text.endsWith(QLatin1Char('0')))
+        text.chop(1);
+    if (text.endsWith(QLatin1Char('.')))
+        text.chop(1);
+    return text == QStringLiteral("-0") ? QStringLiteral("0") : text;
+}
+
+QString RefusalText(analysis::PlanRefusal refusal)
+{
+    using analysis::PlanRefusal;
+    switch (refusal) {
+    case PlanRefusal::F1NotBelowF2:
+        return QStringLiteral("F1 muss ganz unter F2 liegen.");
+    case PlanRefusal::BandwidthWiderThanBand:
+        return QStringLiteral("Die Bandbreite ist breiter als das Band.");
+    case PlanRefusal::IfReachesZero:
+        return QStringLiteral(
+            "Der ZF-Durchlass reicht bis 0 MHz: die ZF muss über der halben Bandbreite "
+            "mit Schutzabstand liegen.");
+    case PlanRefusal::LowLoNotAboveZero:
+        return QStringLiteral("Ein LO unterhalb fiele auf 0 MHz oder darunter.");
+    default:
+        break;
+    }
+    return QStringLiteral("Diese Frage kann der Planer nicht beantworten.");
+}
+
+} // namespace plan_window

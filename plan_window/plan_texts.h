@@ -1,0 +1,30 @@
+// The planning window's words and numbers as text, German, the same in the window, its chart and
+// its files: the searched value's name, products with their order, and frequencies.
+#pragma once
+
+#include "analysis/frequency_plan.h"
+#include "analysis/spur_chart.h"
+
+#include <QString>
+#include <string>
+#include <vector>
+
+namespace plan_window {
+
+// "F1", "F2", "ZF".
+QString SearchedName(analysis::ChartSearch search);
+
+// "3*f1 - 2*f2 (Ordnung 5)", "hf - lo (Ordnung 2, Spiegel)".
+QString ProductLabel(const analysis::SpurChart& chart, const analysis::ForbiddingProduct& product);
+// The labels joined by ", ".
+QString ProductsLabel(
+    const analysis::SpurChart& chart, const std::vector<analysis::ForbiddingProduct>& products);
+
+// The value to six decimals without trailing zeros, with a point: "106.25", "28". The main
+// window's fields read it as it is.
+QString PlainMhz(double value);
+
+// Why a question cannot be planned, in a sentence.
+QString RefusalText(analysis::PlanRefusal refusal);
+
+} // namespace plan_window

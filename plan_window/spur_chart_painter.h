@@ -1,0 +1,41 @@
+// Paints a spur chart with QPainter, antialiased, into an area of any paint device: the forbidden
+// ranges shaded, the channel, every trace coloured by its order with a legend, the free ranges
+// along the x axis, the cursor and readable axes. The window's chart and the chart files are
+// painted by this one code; what the chart holds is analysis/spur_chart.h's.
+#pragma once
+
+#include "analysis/spur_chart.h"
+#include "plan_window/chart_view.h"
+
+#include <QColor>
+#include <QImage>
+#include <QSize>
+#include <optional>
+
+class QPainter;
+
+namespace plan_window {
+
+// What a picture of a chart shows besides the chart: its part and the cursor, a value of x.
+struct ChartScene {
+    ChartView view;
+    std::optional<double> cursor;
+};
+
+// Where the plot lies in an area of this size at the painter's origin, with room for the legend
+// above and the axes' labels and the free ranges' marks beside and below it.
+PlotArea PlotAreaOf(const analysis::SpurChart& chart, QSizeF size);
+
+// The colour of the products of an order.
+QColor OrderColour(int order);
+
+// Paints the chart into the area of this size from the painter's origin, in its units.
+void PaintSpurChart(
+    QPainter& painter, QSizeF size, const analysis::SpurChart& chart, const ChartScene& scene);
+
+// The chart on a raster of size times the device pixel ratio: what the window shows and a PNG file
+// holds.
+QImage SpurChartImage(const analysis::SpurChart& chart, const ChartScene& scene, QSize size,
+    double devicePixelRatio = 1);
+
+} // namespace plan_window

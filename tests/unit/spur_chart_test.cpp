@@ -1,0 +1,231 @@
+#include "analysis/spur_chart.h"
+#include "tests/support/plan_brute_force.h"
+#include "tests/support/plan_printing.h"
+
+#include <algorithm>
+#include <gtest/gtest.h>
+#include <iterator>
+#include <string>
+#include <variant>
+#include <vector>
+
+namespace analysis {
+namespace {
+
+// Closer than this the chart's doubles do not decide whether a trace meets the channel.
+constexpr double Slack = 1e-9;
+
+// The products whose traces meet the channel at x, read off the chart alone.
+std::vector<ForbiddingProduct> InChannel(const SpurChart& chart, double x)
+{
+    const MhzRange channel = ChannelAt(chart, x);
+    std::vector<ForbiddingProduct> products;
+    for (const SpurTrace& trace : chart.traces) {
+        const MhzRange value = TraceAt(trace, x);
+        if (value.high >= channel.low - Slack && value.low <= channel.high + Slack
+            && std::ranges::find(products, trace.product) == products.end())
+            products.push_back(trace.product);
+    }
+    std::ranges::sort(products, {}, [](const ForbiddingProduct& p) { return std::pair(p.m, p.n); });
+    return products;
+}
+
+std::vector<ForbiddingProduct> Sorted(std::vector<ForbiddingProduct> products)
+{
+    std::ranges::sort(products, {}, [](const ForbiddingProduct& p) { return std::pair(p.m, p.n); });
+    return products;
+}
+
+// At the middle of every free and forbidden range the chart's traces meet the channel exactly
+// where the brute force, which knows nothing of traces, finds products forbidding that value.
+template <typename Question>
+void ExpectChartAgreesWithPlan(const Question& question, const SpurChart& chart)
+{
+    const support::PlanBruteForce bruteForce(question);
+    std::vector<Fraction> middles;
+    for (const FreeRange& range : chart.plan.free)
+        middles.push_back((range.from + range.to) / 2);
+    for (const ForbiddenRange& range : chart.plan.forbidden)
+        middles.push_back((range.from + range.to) / 2);
+    ASSERT_FALSE(middles.empty());
+    for (const Fraction& middle : middles) {
+        SCOPED_TRACE("at " + FractionText(middle));
+        EXPECT_EQ(InChannel(chart, ToDouble(middle)), Sorted(bruteForce.ForbiddingAt(middle)));
+    }
+}
+
+const ConverterQuestion ConverterExample { .f1 = { 100, 130 },
+    .f2 = { 144, 146 },
+    .channel = { 28, 30 },
+    .order = 5,
+    .wanted = { { -1, 1 } } };
+
+const ReceiverIfQuestion ReceiverExample {
+    .band = { 144, 146 }, .ifRange = { 1, 140 }, .bandwidth = Fraction(1, 2), .order = 5
+};
+
+SpurChart Chart(const ConverterQuestion& question)
+{
+    auto chart = ConverterSpurChart(question);
+    EXPECT_TRUE(std::holds_alternative<SpurChart>(chart));
+    return std::get<SpurChart>(std::move(chart));
+}
+
+SpurChart Chart(const ReceiverIfQuestion& question)
+{
+    auto chart = ReceiverIfSpurChart(question);
+    EXPECT_TRUE(std::holds_alternative<SpurChart>(chart));
+    return std::get<SpurChart>(std::move(chart));
+}
+
+TEST(SpurChart, TracesMeetTheChannelWhereThePlanForbids)
+{
+    std::vector<ConverterQuestion> converters;
+    std::vector<ReceiverIfQuestion> receivers;
+    for (int order : { 2, 5, 9 }) {
+        ConverterQuestion converter = ConverterExample;
+        converter.order = order;
+        converter.guard = Fraction(1, 4);
+        converters.push_back(converter);
+        converter.f1 = { Fraction(1001, 10), Fraction(1001, 10) };
+        converter.f2 = { 140, 150 };
+        converter.searched = SearchedInput::F2;
+        converters.push_back(converter);
+        for (LoSide side : { LoSide::High, LoSide::Low }) {
+            ReceiverIfQuestion receiver = ReceiverExample;
+            receiver.order = order;
+            receiver.lo = side;
+            receiver.ifRange.high = 100;
+            receivers.push_back(receiver);
+        }
+    }
+    // The channel reaching 0: a product's two signs both meet it.
+    converters.push_back(
+        { .f1 = { 1, 50 }, .f2 = { 100, 100 }, .channel = { 10, 20 }, .guard = 15, .order = 2 });
+    for (const ConverterQuestion& question : converters) {
+        SCOPED_TRACE("converter, order " + std::to_string(question.order));
+        ExpectChartAgreesWithPlan(question, Chart(question));
+    }
+    for (const ReceiverIfQuestion& question : receivers) {
+        SCOPED_TRACE("receiver, order " + std::to_string(question.order));
+        ExpectChartAgreesWithPlan(question, Chart(question));
+    }
+}
+
+TEST(SpurChart, AProductIsALineOrAStripForEachSign)
+{
+    ConverterQuestion pointF2 = ConverterExample;
+    pointF2.f2 = { 145, 145 };
+    const SpurChart line = Chart(pointF2);
+    const SpurChart strip = Chart(ConverterExample);
+    EXPECT_EQ(line.channelSlope, 0);
+    EXPECT_EQ(line.channel.low, 28);
+    EXPECT_EQ(line.channel.high, 30);
+    EXPECT_EQ(line.traces.size(), 2 * (5 * 6 - 1)) << "every pair but the wanted f2 - f1, twice";
+
+    const auto traceOf = [](const SpurChart& chart, int m, int n, double slope) {
+        const auto found = std::ranges::find_if(chart.traces, [&](const SpurTrace& t) {
+            return t.product.m == m && t.product.n == n && t.slope == slope;
+        });
+        EXPECT_NE(found, chart.traces.end());
+        return found == chart.traces.end() ? SpurTrace {} : *found;
+    };
+    // 3*f1 - 2*f2 and its negative.
+    EXPECT_EQ(traceOf(line, 3, -2, 3).offset.low, -290);
+    EXPECT_EQ(traceOf(line, 3, -2, 3).offset.high, -290);
+    EXPECT_EQ(traceOf(line, 3, -2, -3).offset.low, 290);
+    EXPECT_EQ(traceOf(strip, 3, -2, 3).offset.low, -292);
+    EXPECT_EQ(traceOf(strip, 3, -2, 3).offset.high, -288);
+    EXPECT_EQ(traceOf(strip, 3, -2, -3).offset.low, 288);
+    EXPECT_EQ(traceOf(strip, 3, -2, -3).offset.high, 292);
+    EXPECT_EQ(traceOf(strip, 3, -2, 3).product, (ForbiddingProduct { 3, -2, 5, false }));
+}
+
+TEST(SpurChart, TheReceiverDrawsOnlyTheImageOfTheDifferenceProduct)
+{
+    for (LoSide side : { LoSide::High, LoSide::Low }) {
+        ReceiverIfQuestion question = ReceiverExample;
+        question.lo = side;
+        question.ifRange.high = 100;
+        const SpurChart chart = Chart(question);
+        EXPECT_EQ(chart.channelSlope, 1);
+        EXPECT_EQ(chart.channel.low, -0.25);
+        EXPECT_EQ(chart.channel.high, 0.25);
+        std::vector<SpurTrace> difference;
+        std::ranges::copy_if(chart.traces, std::back_inserter(difference),
+            [](const SpurTrace& t) { return t.product.m == 1 && t.product.n == -1; });
+        ASSERT_EQ(difference.size(), 1u);
+        EXPECT_TRUE(difference[0].product.image);
+        // hf - lo = -x + (hf - t) for a high LO, whose image lies above the LO; lo - hf for a low
+        // one. The tuned frequency t runs from 144.25 to 145.75.
+        EXPECT_EQ(difference[0].slope, -1);
+        EXPECT_EQ(difference[0].offset.low, -1.75);
+        EXPECT_EQ(difference[0].offset.high, 1.75);
+        EXPECT_EQ(ProductExpression(chart, difference[0].product),
+            side == LoSide::High ? "hf - lo" : "lo - hf");
+    }
+}
+
+TEST(SpurChart, RefusesWhatThePlannerRefuses)
+{
+    ConverterQuestion converter = ConverterExample;
+    converter.f1.high = 150;
+    EXPECT_EQ(std::get<PlanRefusal>(ConverterSpurChart(converter)), PlanRefusal::F1NotBelowF2);
+    ReceiverIfQuestion receiver = ReceiverExample;
+    receiver.bandwidth = 3;
+    EXPECT_EQ(
+        std::get<PlanRefusal>(ReceiverIfSpurChart(receiver)), PlanRefusal::BandwidthWiderThanBand);
+}
+
+struct HitCase {
+    const char* name;
+    double x;
+    double y;
+    Tolerance tolerance;
+    std::vector<ForbiddingProduct> products;
+    double frequency; // of the first product
+};
+
+TEST(SpurChart, HitsNameTheProductsDrawnNearAPoint)
+{
+    ConverterQuestion pointF2 = ConverterExample;
+    pointF2.f2 = { 145, 145 };
+    const SpurChart line = Chart(pointF2);
+    const HitCase cases[] = {
+        { "on a line", 106, 28.05, { 0, 0.1 }, { { 3, -2, 5, false } }, 28 },
+        { "off every line", 106, 33, { 0, 0.1 }, {}, 0 },
+        { "a steep line beside the point", 106.05, 530, { 0, 0.1 }, {}, 0 },
+        { "a steep line within the width", 106.05, 530, { 0.1, 0.1 }, { { 5, 0, 5, false } },
+            530.25 },
+        { "the wanted product is not drawn", 106, 39, { 0, 0.1 }, {}, 0 },
+        { "left of the searched range", 99, 99, { 0.5, 0.5 }, {}, 0 },
+        { "where two lines cross, by order", 108.75, 181.25, { 0.01, 0.01 },
+            { { 1, -2, 3, false }, { 3, -1, 4, false } }, 181.25 },
+    };
+    for (const HitCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::vector<SpurHit> hits = SpurHits(line, c.x, c.y, c.tolerance);
+        std::vector<ForbiddingProduct> products;
+        for (const SpurHit& hit : hits)
+            products.push_back(hit.product);
+        EXPECT_EQ(products, c.products);
+        if (!hits.empty()) {
+            EXPECT_NEAR(hits[0].frequency, c.frequency, 1e-9);
+        }
+    }
+}
+
+TEST(SpurChart, AHitInAStripIsAtThePointWithTheStripsValuesAtX)
+{
+    const SpurChart strip = Chart(ConverterExample);
+    const std::vector<SpurHit> hits = SpurHits(strip, 106, 27, { 0, 0.01 });
+    ASSERT_EQ(hits.size(), 1u);
+    EXPECT_EQ(hits[0].product, (ForbiddingProduct { 3, -2, 5, false }));
+    EXPECT_EQ(hits[0].frequency, 27);
+    EXPECT_EQ(hits[0].at.low, 26);
+    EXPECT_EQ(hits[0].at.high, 30);
+    EXPECT_EQ(ProductExpression(strip, hits[0].product), "3*f1 - 2*f2");
+}
+
+} // namespace
+} // namespace analysis
