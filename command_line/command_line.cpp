@@ -9,6 +9,7 @@
 #include <QStringList>
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <charconv>
 #include <initializer_list>
 #include <ranges>
@@ -171,6 +172,40 @@ std::optional<UsageError> ReadLoSide(std::string text, Invocation& invocation)
     return std::nullopt;
 }
 
+std::optional<UsageError> ReadChartPath(std::string text, Invocation& invocation)
+{
+    const std::string lower = [&] {
+        std::string folded = text;
+        std::ranges::transform(
+            folded, folded.begin(), [](unsigned char c) { return std::tolower(c); });
+        return folded;
+    }();
+    if (!lower.ends_with(".png") && !lower.ends_with(".svg") && !lower.ends_with(".pdf"))
+        return UsageError { "--chart: " + Quoted(text) + " names no .png, .svg or .pdf file" };
+    invocation.chartPath = std::move(text);
+    return std::nullopt;
+}
+
+std::optional<UsageError> ReadChartSize(std::string text, Invocation& invocation)
+{
+    const std::size_t x = text.find('x');
+    int width = 0;
+    int height = 0;
+    const auto whole = [](std::string_view digits, int& value) {
+        const auto [end, error]
+            = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+        return error == std::errc {} && end == digits.data() + digits.size()
+            && value >= SmallestChartSide && value <= LargestChartSide;
+    };
+    if (x == std::string::npos || !whole(std::string_view(text).substr(0, x), width)
+        || !whole(std::string_view(text).substr(x + 1), height))
+        return UsageError { "--size: " + Quoted(text) + " is not WxH in pixels, each from "
+            + std::to_string(SmallestChartSide) + " to " + std::to_string(LargestChartSide) };
+    invocation.chartWidth = width;
+    invocation.chartHeight = height;
+    return std::nullopt;
+}
+
 std::optional<UsageError> ReadExportPath(std::string text, Invocation& invocation)
 {
     if (text.empty())
@@ -229,6 +264,11 @@ const OptionRow Options[] = {
         In({ Mode::PlanIf }), ReadLoSide },
     { "", "format", "FORMAT", "text (aligned columns, the default), csv or json", {},
         In({ Mode::Table, Mode::Products, Mode::Plan, Mode::PlanIf }), ReadFormat },
+    { "", "chart", "FILE",
+        "write the plan's spur chart to FILE (.png, .svg or .pdf) in place of the report", {},
+        In({ Mode::Plan, Mode::PlanIf }), ReadChartPath },
+    { "", "size", "WxH", "the chart's size in pixels (default 1280x800)", {},
+        In({ Mode::Plan, Mode::PlanIf }), ReadChartSize },
     { "", "export", "FILE", "write the window's picture after a run as PNG to FILE and exit",
         Mode::Export, In({ Mode::Export }), ReadExportPath },
     { "", "scale", "N", "the exported picture at N device pixels a pixel, 1 to 4 (default 1)", {},

@@ -39,10 +39,15 @@ struct Invocation {
     analysis::ConverterQuestion converter;
     analysis::ReceiverIfQuestion receiver;
     std::optional<analysis::SearchedInput> search; // --search, where both inputs are ranges
+    std::string chartPath; // --chart: the spur chart into this file in place of the report
+    int chartWidth = 1280;
+    int chartHeight = 800;
 };
 
 inline constexpr int HighestOrder = 25;
 inline constexpr int HighestScale = 4;
+inline constexpr int SmallestChartSide = 100;
+inline constexpr int LargestChartSide = 8000;
 
 // A command line that cannot be carried out: the one line that says why, without the program's
 // name.

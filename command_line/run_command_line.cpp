@@ -7,6 +7,7 @@
 #include "command_line/program_messages.h"
 #include "command_line/report_format.h"
 #include "command_line/table_report.h"
+#include "plan_window/plan_module.h"
 #include "toolkit/form.h"
 #include "window/tquirb.h"
 
@@ -82,8 +83,35 @@ int Refused(analysis::PlanRefusal refusal, const Invocation& invocation)
     return ExitUsage;
 }
 
-int RunPlan(const Invocation& invocation)
+// The spur chart into its file, drawn on Qt's offscreen platform by the plan module.
+int WriteChart(const Invocation& invocation, const char* programPath)
 {
+    // No translation of Qt's texts: the reason a file was not written goes into an English line.
+    const toolkit::Application application(programPath, 1, {}, CannotOpenDisplay);
+    std::string failure;
+    const auto write = reinterpret_cast<decltype(&QuirnaxWriteSpurChart)>(
+        toolkit::ModuleFunction(QuirnaxPlanModule, QuirnaxWriteSpurChartSymbol, &failure));
+    if (!write) {
+        PrintError("cannot load the plan module: " + failure);
+        return ExitFailure;
+    }
+    const plan_window::ChartRequest request { invocation.mode == Mode::PlanIf
+            ? plan_window::PlanQuestion(invocation.receiver)
+            : plan_window::PlanQuestion(invocation.converter),
+        invocation.chartPath, invocation.chartWidth, invocation.chartHeight };
+    plan_window::ChartFailure chartFailure;
+    if (write(request, &chartFailure))
+        return ExitSuccess;
+    if (const auto* refusal = std::get_if<analysis::PlanRefusal>(&chartFailure))
+        return Refused(*refusal, invocation);
+    PrintError("cannot write " + invocation.chartPath + ": " + std::get<std::string>(chartFailure));
+    return ExitFailure;
+}
+
+int RunPlan(const Invocation& invocation, const char* programPath)
+{
+    if (!invocation.chartPath.empty())
+        return WriteChart(invocation, programPath);
     const auto report = PlanReport(invocation);
     if (const auto* refusal = std::get_if<analysis::PlanRefusal>(&report))
         return Refused(*refusal, invocation);
@@ -117,7 +145,7 @@ int RunJob(const std::variant<Invocation, UsageError>& read, const char* program
         return PrintResult(VersionText());
 
     if (invocation.mode == Mode::Plan || invocation.mode == Mode::PlanIf)
-        return RunPlan(invocation);
+        return RunPlan(invocation, programPath);
 
     // The jobs have no window to show the refusal in.
     const InputPair& inputs = *invocation.inputs;

@@ -4,6 +4,7 @@ set(quirnax_icon_sizes 32 48 64 128)
 set(quirnax_installed_files
     bin/quirnax
     lib/quirnax/modules/libquirnax_print.so
+    lib/quirnax/modules/libquirnax_plan.so
     share/applications/quirnax.desktop
     share/metainfo/io.github.quirnax.Quirnax.metainfo.xml
     share/doc/quirnax/copyright

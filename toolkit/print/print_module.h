@@ -27,4 +27,5 @@ struct PrintTexts {
 extern "C" bool QuirnaxPrintPicture(QWidget* parent, const QImage& picture,
     toolkit::PaintOnPage paint, const toolkit::PrintTexts& texts, QString* failure);
 
+inline constexpr const char* QuirnaxPrintModule = "libquirnax_print.so";
 inline constexpr const char* QuirnaxPrintPictureSymbol = "QuirnaxPrintPicture";

@@ -8,11 +8,6 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QLibrary>
-
-#ifndef QUIRNAX_PRINT_MODULE_PATH
-#error "QUIRNAX_PRINT_MODULE_PATH names the print module relative to the program's folder"
-#endif
 
 namespace toolkit {
 
@@ -42,14 +37,6 @@ std::unique_ptr<QFileDialog> BuildSaveDialog(QWidget* parent, const PictureTexts
         });
     dialog->setDirectory(QDir::homePath());
     return dialog;
-}
-
-// Only relative to the program, in the build tree as in the installed one: a module anywhere else
-// is never loaded.
-QString PrintModulePath()
-{
-    return QDir(QCoreApplication::applicationDirPath())
-        .filePath(QStringLiteral(QUIRNAX_PRINT_MODULE_PATH));
 }
 
 } // namespace
@@ -82,13 +69,12 @@ void SavePictureWithDialog(std::unique_ptr<QFileDialog>& dialog, QWidget* parent
 
 void PrintPictureWithDialog(QWidget* parent, const QImage& picture, const PictureTexts& texts)
 {
-    // Stays loaded for the next print; the program ends with it still loaded.
-    static QLibrary module(PrintModulePath());
+    std::string loadFailure;
     const auto print = reinterpret_cast<decltype(&QuirnaxPrintPicture)>(
-        module.resolve(QuirnaxPrintPictureSymbol));
+        ModuleFunction(QuirnaxPrintModule, QuirnaxPrintPictureSymbol, &loadFailure));
     if (!print) {
         ShowMessageBox(parent,
-            QStringLiteral("%1\n%2").arg(ToQString(texts.cannotPrint), module.errorString()));
+            QStringLiteral("%1\n%2").arg(ToQString(texts.cannotPrint), ToQString(loadFailure)));
         return;
     }
     const PrintTexts printTexts { ToQString(texts.documentName), ToQString(texts.printTitle),
