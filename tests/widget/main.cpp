@@ -1,14 +1,19 @@
 // Runs the widget tests inside one application object, on Qt's offscreen platform unless another
-// is chosen.
+// is chosen, with the settings in a folder of their own so that the user's are never touched.
 #include "toolkit/form.h"
 
 #include <QApplication>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    const QTemporaryDir settingsHome;
+    if (!settingsHome.isValid())
+        return 1;
+    qputenv("XDG_CONFIG_HOME", settingsHome.path().toLocal8Bit());
     // The program's application object, so that the tests see the program's style.
     toolkit::Application application(argc, argv);
     // Each test closes its own windows; the program's rule of ending with the last one does not
