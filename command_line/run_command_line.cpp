@@ -7,6 +7,7 @@
 #include "command_line/program_messages.h"
 #include "command_line/report_format.h"
 #include "command_line/table_report.h"
+#include "plan_window/main_window_link.h"
 #include "toolkit/form.h"
 #include "window/tquirb.h"
 
@@ -97,6 +98,8 @@ int OpenWindow(const std::optional<InputPair>& inputs, const char* programPath)
     if (inputs)
         start = { inputs->f1Text, inputs->f2Text };
     window::Tquirb quirb(start);
+    // The planning window is built when it is first opened, not here.
+    const plan_window::MainWindowLink planning(quirb);
     quirb.Show();
     return application.Run();
 }

@@ -5,7 +5,9 @@
 #include "analysis/analysis_run.h"
 #include "toolkit/form.h"
 
+#include <functional>
 #include <string>
+#include <string_view>
 
 namespace window {
 
@@ -14,6 +16,8 @@ struct StartTexts {
     std::string f1 = "10.00";
     std::string f2 = "12.00";
 };
+
+enum class Input { F1, F2 };
 
 class Tquirb : public toolkit::Form {
 public:
@@ -27,6 +31,13 @@ public:
 
     double InputF1() const { return F1; }
     double InputF2() const { return F2; }
+
+    // The planning window's way in. The opener is called with F1 and F2 by the chart's menu entry
+    // "Frequenzplan …" and Ctrl+F; without one they do nothing.
+    using PlanOpener = std::function<void(double f1, double f2)>;
+    void SetPlanOpener(PlanOpener opener);
+    // Puts the text into the field of F1 or F2 and runs the analysis, as Spektrum does.
+    void EnterInput(Input input, std::string_view text);
 
     void FormCreate();
     void FE1Change(toolkit::Control& Sender);
@@ -44,6 +55,7 @@ public:
     void BildKopierenClick(toolkit::Control& Sender);
     void BildSpeichernClick(toolkit::Control& Sender);
     void BildDruckenClick(toolkit::Control& Sender);
+    void FrequenzplanClick(toolkit::Control& Sender);
 
 private:
     void BindEvents();
@@ -61,6 +73,7 @@ private:
     StartTexts start_;
     bool shown_ = false;
     std::string heldMessage_;
+    PlanOpener planOpener_;
 
     // The inputs in MHz, kept up to date by the fields' change handlers; 0 until FormCreate.
     double F1 = 0;
