@@ -11,6 +11,7 @@
 #include "toolkit/form.h"
 #include "window/tquirb.h"
 
+#include <QWidget>
 #include <cassert>
 #include <cstdio>
 #include <cstdlib>
@@ -127,6 +128,18 @@ int OpenWindow(const std::optional<InputPair>& inputs, const char* programPath)
     if (inputs)
         start = { inputs->f1Text, inputs->f2Text };
     window::Tquirb quirb(start);
+    // The planning window and its module are loaded when the window is first opened, not here.
+    std::unique_ptr<QWidget> planning;
+    quirb.SetPlanOpener([&](double f1, double f2) {
+        std::string failure;
+        const auto open = reinterpret_cast<decltype(&QuirnaxOpenPlanWindow)>(
+            toolkit::ModuleFunction(QuirnaxPlanModule, QuirnaxOpenPlanWindowSymbol, &failure));
+        if (!open)
+            return quirb.ShowMessage(std::string(window::PlanModuleMissing) + failure);
+        open(planning, f1, f2, [&quirb](analysis::SearchedInput input, const std::string& text) {
+            quirb.EnterInput(input, text);
+        });
+    });
     quirb.Show();
     return application.Run();
 }

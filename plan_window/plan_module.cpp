@@ -1,5 +1,6 @@
 #include "plan_window/plan_module.h"
 
+#include "plan_window/main_window_link.h"
 #include "plan_window/spur_chart_file.h"
 
 extern "C" bool QuirnaxWriteSpurChart(
@@ -14,4 +15,10 @@ extern "C" bool QuirnaxWriteSpurChart(
     else
         *failure = std::get<std::string>(*written);
     return false;
+}
+
+extern "C" void QuirnaxOpenPlanWindow(
+    std::unique_ptr<QWidget>& window, double f1, double f2, const plan_window::InputSender& sender)
+{
+    plan_window::OpenPlanWindow(window, f1, f2, sender);
 }

@@ -5,6 +5,9 @@
 
 #include "analysis/frequency_plan.h"
 
+#include <QWidget>
+#include <functional>
+#include <memory>
 #include <string>
 #include <variant>
 
@@ -20,6 +23,9 @@ struct ChartRequest {
     int height;
 };
 
+// Sends a value chosen in the planning window to the main window's field of F1 or F2.
+using InputSender = std::function<void(analysis::SearchedInput input, const std::string& text)>;
+
 // Why no chart file was written: the planner refused the question, or the file could not be
 // written, with the reason.
 using ChartFailure = std::variant<std::monostate, analysis::PlanRefusal, std::string>;
@@ -33,3 +39,9 @@ inline constexpr const char* QuirnaxPlanModule = "libquirnax_plan.so";
 extern "C" bool QuirnaxWriteSpurChart(
     const plan_window::ChartRequest& request, plan_window::ChartFailure* failure);
 inline constexpr const char* QuirnaxWriteSpurChartSymbol = "QuirnaxWriteSpurChart";
+
+// Builds the planning window into `window` on its first opening, gives it the main window's F1 and
+// F2 and brings it to the front; the values chosen in it go to `sender`.
+extern "C" void QuirnaxOpenPlanWindow(
+    std::unique_ptr<QWidget>& window, double f1, double f2, const plan_window::InputSender& sender);
+inline constexpr const char* QuirnaxOpenPlanWindowSymbol = "QuirnaxOpenPlanWindow";

@@ -1,5 +1,6 @@
 #include "plan_window/plan_texts.h"
 
+#include "analysis/exact_numbers.h"
 #include "analysis/numbers.h"
 
 #include <QStringList>
@@ -36,9 +37,12 @@ QString ProductsLabel(
     return labels.join(QStringLiteral(", "));
 }
 
-QString PlainMhz(double value)
+namespace {
+
+// A decimal text without the zeros that end its fraction.
+QString WithoutTrailingZeros(const std::string& decimal)
 {
-    QString text = QString::fromStdString(analysis::FormatFixed(value, 0, 6));
+    QString text = QString::fromStdString(decimal);
     if (!text.contains(QLatin1Char('.')))
         return text;
     while (text.endsWith(QLatin1Char('0')))
@@ -46,6 +50,18 @@ QString PlainMhz(double value)
     if (text.endsWith(QLatin1Char('.')))
         text.chop(1);
     return text == QStringLiteral("-0") ? QStringLiteral("0") : text;
+}
+
+} // namespace
+
+QString PlainMhz(double value)
+{
+    return WithoutTrailingZeros(analysis::FormatFixed(value, 0, 6));
+}
+
+QString PlainMhz(const analysis::Fraction& value)
+{
+    return WithoutTrailingZeros(analysis::SixDecimals(value, analysis::Rounding::Nearest));
 }
 
 QString RefusalText(analysis::PlanRefusal refusal)

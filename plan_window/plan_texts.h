@@ -23,6 +23,7 @@ QString ProductsLabel(
 // The value to six decimals without trailing zeros, with a point: "106.25", "28". The main
 // window's fields read it as it is.
 QString PlainMhz(double value);
+QString PlainMhz(const analysis::Fraction& value);
 
 // Why a question cannot be planned, in a sentence.
 QString RefusalText(analysis::PlanRefusal refusal);

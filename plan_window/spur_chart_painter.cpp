@@ -47,6 +47,8 @@ constexpr double LegendGap = 14;
 constexpr double Swatch = 12;
 constexpr double FreeMarkHeight = 6;
 constexpr double TickLength = 9;
+// The least room between two labelled ticks of x.
+constexpr double XTickPixels = 70;
 
 constexpr int TextPixels = 12;
 constexpr int TickTextPixels = 11;
@@ -359,7 +361,7 @@ void PaintSpurChart(
     const ChartMapping mapping(scene.view, PlotAreaOf(chart, size));
     const PlotArea& plot = mapping.Plot();
     const QFontMetricsF tickMetrics(ChartFont(TickTextPixels));
-    const AxisTicks xTicks = TicksOf(scene.view.x, std::max(2, int(plot.width / 90)));
+    const AxisTicks xTicks = TicksOf(scene.view.x, std::max(2, int(plot.width / XTickPixels)));
     const AxisTicks yTicks
         = TicksOf(scene.view.y, std::max(2, int(plot.height / (tickMetrics.height() * 2.5))));
 

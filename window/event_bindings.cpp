@@ -27,6 +27,8 @@ void Tquirb::BindEvents()
         [this](Control& sender) { BildSpeichernClick(sender); });
     AddCommand(
         "PaintBox1", "Drucken …", "Ctrl+P", [this](Control& sender) { BildDruckenClick(sender); });
+    AddCommand("PaintBox1", "Frequenzplan …", "Ctrl+F",
+        [this](Control& sender) { FrequenzplanClick(sender); });
     AddCommand("PaintBox1", "", "Ctrl+Q", [this](Control& sender) { endeClick(sender); });
 }
 

@@ -72,6 +72,17 @@ void Tquirb::ShowMessage(std::string_view text)
         heldMessage_ = text;
 }
 
+void Tquirb::SetPlanOpener(PlanOpener opener)
+{
+    planOpener_ = std::move(opener);
+}
+
+void Tquirb::EnterInput(analysis::SearchedInput input, std::string_view text)
+{
+    (input == analysis::SearchedInput::F1 ? FE1 : FE2).SetText(text);
+    SpektrumClick(Spektrum);
+}
+
 void Tquirb::FE1Change(toolkit::Control&)
 {
     F1 = analysis::ParseNumber(FE1.Text());
@@ -155,6 +166,12 @@ void Tquirb::BildSpeichernClick(toolkit::Control&)
 void Tquirb::BildDruckenClick(toolkit::Control&)
 {
     PrintPicture(PictureTexts);
+}
+
+void Tquirb::FrequenzplanClick(toolkit::Control&)
+{
+    if (planOpener_)
+        planOpener_(F1, F2);
 }
 
 } // namespace window

@@ -3,8 +3,10 @@
 #pragma once
 
 #include "analysis/analysis_run.h"
+#include "analysis/frequency_plan.h"
 #include "toolkit/form.h"
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -12,6 +14,9 @@ namespace window {
 
 // The language of the window's texts, which Qt's own dialogs and key names are to speak too.
 inline constexpr std::string_view Language = "de";
+
+// The message when the planning window's module cannot be loaded, before the reason.
+inline constexpr std::string_view PlanModuleMissing = "Der Frequenzplan ist nicht zu öffnen.\n";
 
 // The texts the fields get when the window is created.
 struct StartTexts {
@@ -32,6 +37,13 @@ public:
     double InputF1() const { return F1; }
     double InputF2() const { return F2; }
 
+    // The planning window's way in. The opener is called with F1 and F2 by the chart's menu entry
+    // "Frequenzplan …" and Ctrl+F; without one they do nothing.
+    using PlanOpener = std::function<void(double f1, double f2)>;
+    void SetPlanOpener(PlanOpener opener);
+    // Puts the text into the field of F1 or F2 and runs the analysis, as Spektrum does.
+    void EnterInput(analysis::SearchedInput input, std::string_view text);
+
     void FormCreate();
     void FE1Change(toolkit::Control& Sender);
     void FE2Change(toolkit::Control& Sender);
@@ -48,6 +60,7 @@ public:
     void BildKopierenClick(toolkit::Control& Sender);
     void BildSpeichernClick(toolkit::Control& Sender);
     void BildDruckenClick(toolkit::Control& Sender);
+    void FrequenzplanClick(toolkit::Control& Sender);
 
 private:
     void BindEvents();
@@ -65,6 +78,7 @@ private:
     StartTexts start_;
     bool shown_ = false;
     std::string heldMessage_;
+    PlanOpener planOpener_;
 
     // The inputs in MHz, kept up to date by the fields' change handlers; 0 until FormCreate.
     double F1 = 0;

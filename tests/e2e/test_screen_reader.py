@@ -275,7 +275,7 @@ class ScreenReader(unittest.TestCase):
                 f"{[rect for rect, _, seen in read if seen == name]}"
                 for control, place, name in misplaced())) from None
 
-    def test_the_chart_menu_reads_its_three_entries(self):
+    def test_the_chart_menu_reads_its_four_entries(self):
         # A popup menu is no child of the program in the tree; a screen reader meets it through
         # the focus moving onto its first entry, and reads the others from the same menu.
         focused = []
@@ -296,7 +296,8 @@ class ScreenReader(unittest.TestCase):
                    for i in range(menu.childCount)]
         self.assertEqual(entries, [("menu item", "Bild kopieren"),
                                    ("menu item", "Bild speichern \u2026"),
-                                   ("menu item", "Drucken \u2026")])
+                                   ("menu item", "Drucken \u2026"),
+                                   ("menu item", "Frequenzplan \u2026")])
         self.server.press("Escape")
 
     def test_the_file_and_print_dialogs_read_german_buttons(self):

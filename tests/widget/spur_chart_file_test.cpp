@@ -67,7 +67,8 @@ TEST_F(SpurChartFile, SvgAndPdfShowTheSamePicture)
     ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
     const QByteArray bytes = pdf.readAll();
     EXPECT_TRUE(bytes.startsWith("%PDF-"));
-    EXPECT_TRUE(bytes.contains("/MediaBox [0 0 960.000000 600.000000]")) << "a pixel is 3/4 of a point";
+    EXPECT_TRUE(bytes.contains("/MediaBox [0 0 960.000000 600.000000]"))
+        << "a pixel is 3/4 of a point";
 }
 
 TEST_F(SpurChartFile, AFileThatCannotBeWrittenIsNotWrittenAtAll)

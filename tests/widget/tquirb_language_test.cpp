@@ -96,8 +96,8 @@ TEST_F(TquirbTest, TheChartMenuNamesTheKeysInGerman)
     QApplication::sendEvent(chart, &click);
 
     EXPECT_EQ(recorder.drawn,
-        QStringList(
-            { "Bild kopieren\tAlt+Druck", "Bild speichern …\tStrg+S", "Drucken …\tStrg+P" }));
+        QStringList({ "Bild kopieren\tAlt+Druck", "Bild speichern …\tStrg+S", "Drucken …\tStrg+P",
+            "Frequenzplan …\tStrg+F" }));
 }
 
 } // namespace

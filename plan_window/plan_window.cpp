@@ -1,0 +1,303 @@
+#include "plan_window/plan_window.h"
+
+#include "analysis/exact_numbers.h"
+#include "plan_window/converter_tab.h"
+#include "plan_window/plan_inputs.h"
+#include "plan_window/plan_texts.h"
+#include "plan_window/range_table.h"
+#include "plan_window/receiver_tab.h"
+#include "plan_window/spur_chart_widget.h"
+
+#include <QCloseEvent>
+#include <QHBoxLayout>
+#include <QScrollArea>
+#include <QSettings>
+#include <QStringList>
+#include <QTabBar>
+#include <QVBoxLayout>
+
+namespace plan_window {
+
+namespace {
+
+const QString Organisation = QStringLiteral("quirnax");
+const QString Application = QStringLiteral("quirnax");
+const QString Group = QStringLiteral("Frequenzplan");
+const QSize FirstSize(1180, 760);
+const QSize LeastSize(860, 560);
+constexpr int ConverterPage = 0;
+constexpr int ReceiverPage = 1;
+
+QSettings ProgramSettings()
+{
+    return QSettings(Organisation, Application);
+}
+
+QString RangeText(const analysis::PrintedRange& ends)
+{
+    return QStringLiteral("%1 bis %2 MHz")
+        .arg(QString::fromStdString(ends.from), QString::fromStdString(ends.to));
+}
+
+// "F1 frei in 2 Bereichen: 27 von 30 MHz."
+QString Summary(const analysis::SpurChart& chart)
+{
+    const analysis::Plan& plan = chart.plan;
+    const std::size_t count = plan.free.size();
+    return QStringLiteral("%1 frei in %2 %3: %4 von %5 MHz.")
+        .arg(SearchedName(chart.search))
+        .arg(count)
+        .arg(count == 1 ? QStringLiteral("Bereich") : QStringLiteral("Bereichen"))
+        .arg(PlainMhz(plan.freeWidth))
+        .arg(PlainMhz(chart.searched.high - chart.searched.low));
+}
+
+// What a screen reader says of the chart: its free ranges.
+QString ChartDescription(const analysis::SpurChart& chart)
+{
+    if (chart.plan.free.empty())
+        return QStringLiteral("Kein freier Bereich von %1.").arg(SearchedName(chart.search));
+    QStringList ranges;
+    for (const analysis::FreeRange& range : chart.plan.free)
+        ranges << RangeText(analysis::PrintedEnds(range));
+    return QStringLiteral("Freie Bereiche von %1: %2.")
+        .arg(SearchedName(chart.search), ranges.join(QStringLiteral("; ")));
+}
+
+bool Holds(const analysis::FreeRange& range, const analysis::Fraction& value)
+{
+    const bool afterFrom = range.fromIncluded ? value >= range.from : value > range.from;
+    const bool beforeTo = range.toIncluded ? value <= range.to : value < range.to;
+    return afterFrom && beforeTo;
+}
+
+} // namespace
+
+PlanWindow::PlanWindow(InputSender sender, QWidget* parent)
+    : QWidget(parent, Qt::Window)
+    , sender_(std::move(sender))
+    , tabs_(new QTabWidget(this))
+    , converter_(new ConverterTab(this))
+    , receiver_(new ReceiverTab(this))
+    , status_(new QLabel(this))
+    , chart_(new SpurChartWidget(this))
+    , table_(new RangeTable(this))
+    , splitter_(new QSplitter(Qt::Vertical, this))
+{
+    setObjectName(QStringLiteral("frequenzplan"));
+    setWindowTitle(QStringLiteral("Frequenzplan"));
+    setMinimumSize(LeastSize);
+    // The program ends with its main window, whether this one is open or not.
+    setAttribute(Qt::WA_QuitOnClose, false);
+
+    tabs_->setObjectName(QStringLiteral("fragen"));
+    tabs_->setAccessibleName(QStringLiteral("Art der Planung"));
+    tabs_->tabBar()->setAccessibleName(QStringLiteral("Art der Planung"));
+    for (auto [page, name] : { std::pair<QWidget*, QString> { converter_, "Umsetzer" },
+             { receiver_, "Empfänger-ZF" } }) {
+        auto* scroll = new QScrollArea(tabs_);
+        scroll->setWidget(page);
+        scroll->setWidgetResizable(true);
+        scroll->setFrameShape(QFrame::NoFrame);
+        scroll->setAccessibleName(name);
+        tabs_->addTab(scroll, name);
+    }
+    tabs_->setMinimumWidth(360);
+    tabs_->setMaximumWidth(460);
+    status_->setObjectName(QStringLiteral("zusammenfassung"));
+    status_->setWordWrap(true);
+    status_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    status_->setAccessibleName(QStringLiteral("Ergebnis"));
+    splitter_->setObjectName(QStringLiteral("teilung"));
+    splitter_->addWidget(chart_);
+    splitter_->addWidget(table_);
+    splitter_->setStretchFactor(0, 3);
+    splitter_->setStretchFactor(1, 1);
+    splitter_->setChildrenCollapsible(false);
+
+    auto* answer = new QVBoxLayout;
+    answer->addWidget(status_);
+    answer->addWidget(splitter_, 1);
+    auto* layout = new QHBoxLayout(this);
+    layout->addWidget(tabs_);
+    layout->addLayout(answer, 1);
+
+    RestoreSettings();
+    connect(converter_, &ConverterTab::Changed, this, &PlanWindow::Recompute);
+    connect(receiver_, &ReceiverTab::Changed, this, &PlanWindow::Recompute);
+    connect(tabs_, &QTabWidget::currentChanged, this, &PlanWindow::Recompute);
+    connect(table_, &RangeTable::FreeRangeChosen, this, &PlanWindow::ChooseFreeRange);
+    connect(chart_, &SpurChartWidget::ValueClicked, this, &PlanWindow::ChooseValue);
+    Recompute();
+}
+
+PlanWindow::~PlanWindow()
+{
+    SaveSettings();
+}
+
+void PlanWindow::SetMainInputs(double f1, double f2)
+{
+    mainF1_ = f1;
+    mainF2_ = f2;
+    ShowCursor();
+}
+
+void PlanWindow::Present()
+{
+    show();
+    raise();
+    activateWindow();
+}
+
+void PlanWindow::Recompute()
+{
+    if (tabs_->currentIndex() == ReceiverPage) {
+        auto read = ReadReceiver(receiver_->Texts());
+        if (const auto* hints = std::get_if<std::vector<FieldHint>>(&read)) {
+            receiver_->ShowHints(*hints);
+            ShowChart(std::nullopt);
+            return;
+        }
+        receiver_->ShowHints({});
+        ShowChart(analysis::ReceiverIfSpurChart(std::get<analysis::ReceiverIfQuestion>(read)));
+        return;
+    }
+    auto read = ReadConverter(converter_->Texts());
+    if (const auto* hints = std::get_if<std::vector<FieldHint>>(&read)) {
+        converter_->ShowHints(*hints);
+        ShowChart(std::nullopt);
+        return;
+    }
+    converter_->ShowHints({});
+    ShowChart(analysis::ConverterSpurChart(std::get<analysis::ConverterQuestion>(read)));
+}
+
+void PlanWindow::ShowChart(
+    std::optional<std::variant<analysis::SpurChart, analysis::PlanRefusal>> made)
+{
+    QString sentence = QStringLiteral("Bitte die markierten Eingaben berichtigen.");
+    if (made) {
+        if (auto* chart = std::get_if<analysis::SpurChart>(&*made)) {
+            status_->setText(Summary(*chart));
+            chart_->setAccessibleDescription(ChartDescription(*chart));
+            table_->ShowPlan(*chart);
+            chart_->SetChart(std::move(*chart));
+            ShowCursor();
+            return;
+        }
+        sentence = RefusalText(std::get<analysis::PlanRefusal>(*made));
+    }
+    status_->setText(sentence);
+    chart_->setAccessibleDescription(sentence);
+    table_->ShowNothing();
+    chart_->SetChart(std::nullopt, sentence);
+}
+
+void PlanWindow::ShowCursor()
+{
+    const analysis::SpurChart* chart = chart_->Chart();
+    if (!chart)
+        return;
+    switch (chart->search) {
+    case analysis::ChartSearch::F1:
+        chart_->SetCursor(mainF1_);
+        break;
+    case analysis::ChartSearch::F2:
+        chart_->SetCursor(mainF2_);
+        break;
+    case analysis::ChartSearch::If:
+        chart_->SetCursor(chosenIf_);
+        break;
+    }
+}
+
+void PlanWindow::ChooseFreeRange(std::size_t index)
+{
+    const analysis::SpurChart* chart = chart_->Chart();
+    if (!chart || index >= chart->plan.free.size())
+        return;
+    const analysis::FreeRange& range = chart->plan.free[index];
+    // The middle to six decimals, or where that leaves a narrow range, its first printed value.
+    if (Choose(PlainMhz((range.from + range.to) / 2).toStdString()))
+        return;
+    if (const auto printed = analysis::PrintedFreeRange(range))
+        Choose(printed->from);
+}
+
+void PlanWindow::ChooseValue(double x)
+{
+    Choose(PlainMhz(x).toStdString());
+}
+
+bool PlanWindow::Choose(const std::string& text)
+{
+    const analysis::SpurChart* chart = chart_->Chart();
+    const std::optional<analysis::Fraction> value = analysis::ReadExactFrequency(text);
+    if (!chart || !value
+        || std::ranges::none_of(
+            chart->plan.free, [&](const analysis::FreeRange& r) { return Holds(r, *value); }))
+        return false;
+    const double mhz = analysis::ToDouble(*value);
+    switch (chart->search) {
+    case analysis::ChartSearch::F1:
+        mainF1_ = mhz;
+        break;
+    case analysis::ChartSearch::F2:
+        mainF2_ = mhz;
+        break;
+    case analysis::ChartSearch::If:
+        chosenIf_ = mhz;
+        ShowCursor();
+        return true;
+    }
+    ShowCursor();
+    if (sender_) {
+        sender_(chart->search == analysis::ChartSearch::F1 ? analysis::SearchedInput::F1
+                                                           : analysis::SearchedInput::F2,
+            text);
+    }
+    return true;
+}
+
+void PlanWindow::closeEvent(QCloseEvent* event)
+{
+    SaveSettings();
+    QWidget::closeEvent(event);
+}
+
+void PlanWindow::SaveSettings() const
+{
+    QSettings settings = ProgramSettings();
+    settings.beginGroup(Group);
+    settings.setValue("fenster", saveGeometry());
+    settings.setValue("teilung", splitter_->saveState());
+    settings.setValue("seite", tabs_->currentIndex() == ReceiverPage ? "Empfänger-ZF" : "Umsetzer");
+    settings.beginGroup("Umsetzer");
+    converter_->Save(settings);
+    settings.endGroup();
+    settings.beginGroup("Empfaenger");
+    receiver_->Save(settings);
+    settings.endGroup();
+    settings.endGroup();
+}
+
+void PlanWindow::RestoreSettings()
+{
+    QSettings settings = ProgramSettings();
+    settings.beginGroup(Group);
+    if (!restoreGeometry(settings.value("fenster").toByteArray()))
+        resize(FirstSize);
+    splitter_->restoreState(settings.value("teilung").toByteArray());
+    tabs_->setCurrentIndex(
+        settings.value("seite").toString() == "Empfänger-ZF" ? ReceiverPage : ConverterPage);
+    settings.beginGroup("Umsetzer");
+    converter_->Restore(settings);
+    settings.endGroup();
+    settings.beginGroup("Empfaenger");
+    receiver_->Restore(settings);
+    settings.endGroup();
+    settings.endGroup();
+}
+
+} // namespace plan_window

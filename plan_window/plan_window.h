@@ -1,0 +1,72 @@
+// The planning window "Frequenzplan": a converter's or a receiver's question asked on two tabs,
+// answered at once as a spur chart and a table of free and forbidden ranges. A free value chosen
+// in either goes to the main window through the sender it is given; the window remembers its
+// place, size and inputs between runs. The answering is the planner's (analysis/).
+#pragma once
+
+#include "analysis/frequency_plan.h"
+#include "analysis/spur_chart.h"
+
+#include <QLabel>
+#include <QSplitter>
+#include <QTabWidget>
+#include <QWidget>
+#include <functional>
+#include <optional>
+#include <string>
+#include <variant>
+
+namespace plan_window {
+
+class ConverterTab;
+class ReceiverTab;
+class RangeTable;
+class SpurChartWidget;
+
+class PlanWindow : public QWidget {
+    Q_OBJECT
+public:
+    // Puts a value, as a plain decimal text, into the main window's field of F1 or F2.
+    using InputSender = std::function<void(analysis::SearchedInput input, const std::string& text)>;
+
+    explicit PlanWindow(InputSender sender, QWidget* parent = nullptr);
+    ~PlanWindow() override;
+
+    // The main window's inputs: the converter's chart shows the searched one as its cursor.
+    void SetMainInputs(double f1, double f2);
+    // Shows the window, or raises it where it is open, and gives it the focus.
+    void Present();
+
+    // The converter's free value chosen (in the table or on the chart), sent to the main window
+    // as its text, which lies in the free range; the receiver's IF only moves the cursor.
+    void ChooseFreeRange(std::size_t index);
+    void ChooseValue(double x);
+
+    void SaveSettings() const;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void Recompute();
+    // The chart made, or the planner's refusal; nothing where a field cannot be read.
+    void ShowChart(std::optional<std::variant<analysis::SpurChart, analysis::PlanRefusal>> made);
+    void ShowCursor();
+    // Sends the text where it is a value inside one of the chart's free ranges.
+    bool Choose(const std::string& text);
+    void RestoreSettings();
+
+    InputSender sender_;
+    QTabWidget* tabs_;
+    ConverterTab* converter_;
+    ReceiverTab* receiver_;
+    QLabel* status_;
+    SpurChartWidget* chart_;
+    RangeTable* table_;
+    QSplitter* splitter_;
+    double mainF1_ = 0;
+    double mainF2_ = 0;
+    std::optional<double> chosenIf_;
+};
+
+} // namespace plan_window

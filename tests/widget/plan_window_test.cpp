@@ -1,0 +1,435 @@
+#include "analysis/exact_numbers.h"
+#include "plan_window/plan_texts.h"
+#include "plan_window/plan_window.h"
+#include "plan_window/range_table.h"
+#include "plan_window/spur_chart_file.h"
+#include "plan_window/spur_chart_widget.h"
+#include "tests/support/plan_printing.h"
+#include "tests/widget/plan_chart_support.h"
+
+#include <QAbstractSpinBox>
+#include <QAccessible>
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QSettings>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolTip>
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace plan_window {
+namespace {
+
+using namespace plan_chart_testing;
+using analysis::Fraction;
+
+// Every setting of the planning window back to its first start.
+void ForgetSettings()
+{
+    QSettings(QStringLiteral("quirnax"), QStringLiteral("quirnax")).remove("Frequenzplan");
+}
+
+// The window's chart, table and summary against the planner's own answer to a question.
+void ExpectAnswers(PlanWindow& window, const PlanQuestion& question)
+{
+    const auto* chart = window.findChild<SpurChartWidget*>("diagramm")->Chart();
+    ASSERT_NE(chart, nullptr);
+    const auto solved = std::visit(
+        [](const auto& q) {
+            if constexpr (std::is_same_v<std::decay_t<decltype(q)>, analysis::ConverterQuestion>)
+                return analysis::PlanConverter(q);
+            else
+                return analysis::PlanReceiverIf(q);
+        },
+        question);
+    ASSERT_TRUE(std::holds_alternative<analysis::Plan>(solved));
+    const analysis::Plan& plan = std::get<analysis::Plan>(solved);
+    EXPECT_EQ(chart->plan.free, plan.free);
+    ASSERT_EQ(chart->plan.forbidden.size(), plan.forbidden.size());
+    for (std::size_t i = 0; i < plan.forbidden.size(); ++i) {
+        EXPECT_EQ(chart->plan.forbidden[i].from, plan.forbidden[i].from);
+        EXPECT_EQ(chart->plan.forbidden[i].to, plan.forbidden[i].to);
+        EXPECT_EQ(chart->plan.forbidden[i].products, plan.forbidden[i].products);
+    }
+    const auto* table = window.findChild<RangeTable*>("bereiche");
+    EXPECT_EQ(table->rowCount(), static_cast<int>(plan.free.size() + plan.forbidden.size()));
+}
+
+class PlanWindowTest : public ::testing::Test {
+protected:
+    PlanWindowTest() { ForgetSettings(); }
+    ~PlanWindowTest() override
+    {
+        window_.reset();
+        ForgetSettings();
+    }
+
+    void SetUp() override
+    {
+        window_ = std::make_unique<PlanWindow>(
+            [this](analysis::SearchedInput input, const std::string& text) {
+                sent_.emplace_back(input, text);
+            });
+        window_->Present();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window_.get()));
+    }
+
+    template <class Widget = QWidget> Widget* Find(const char* name) const
+    {
+        auto* found = window_->findChild<Widget*>(QString::fromUtf8(name));
+        EXPECT_NE(found, nullptr) << name;
+        return found;
+    }
+    void Type(const char* field, const QString& text) { Find<QLineEdit>(field)->setText(text); }
+    void ShowTab(int index) { Find<QTabWidget>("fragen")->setCurrentIndex(index); }
+    SpurChartWidget* Chart() const { return Find<SpurChartWidget>("diagramm"); }
+    RangeTable* Table() const { return Find<RangeTable>("bereiche"); }
+    QString Hint(const char* field) const
+    {
+        const auto* hint = Find<QLabel>((std::string(field) + "Hinweis").c_str());
+        return hint->isHidden() ? QString() : hint->text();
+    }
+
+    std::unique_ptr<PlanWindow> window_;
+    std::vector<std::pair<analysis::SearchedInput, std::string>> sent_;
+};
+
+TEST_F(PlanWindowTest, ChartTableAndSolverAgreeOnEveryRange)
+{
+    struct Case {
+        const char* name;
+        int tab;
+        PlanQuestion question;
+    };
+    const Case cases[] = { { "the converter's first start", 0, ConverterExample },
+        { "the receiver's first start", 1, ReceiverExample } };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ShowTab(c.tab);
+        ExpectAnswers(*window_, c.question);
+        const analysis::SpurChart& chart = *Chart()->Chart();
+        const QImage& picture = Chart()->Picture();
+        const ChartMapping mapping = Chart()->Mapping();
+        const int markRow = static_cast<int>(mapping.Plot().top + mapping.Plot().height + 4);
+        const QString description = Chart()->accessibleDescription();
+
+        // Each row of the table stands for one range, in order, as the command line prints it.
+        std::vector<std::tuple<Fraction, Fraction, bool, QString>> ranges;
+        for (const analysis::FreeRange& range : chart.plan.free) {
+            const analysis::PrintedRange ends = analysis::PrintedEnds(range);
+            ranges.emplace_back(range.from, range.to, true,
+                QStringLiteral("frei\t%1\t%2").arg(ends.from.c_str(), ends.to.c_str()));
+            EXPECT_TRUE(description.contains(
+                QStringLiteral("%1 bis %2 MHz").arg(ends.from.c_str(), ends.to.c_str())));
+        }
+        for (const analysis::ForbiddenRange& range : chart.plan.forbidden) {
+            const analysis::PrintedRange ends = analysis::PrintedEnds(range);
+            ranges.emplace_back(range.from, range.to, false,
+                QStringLiteral("gesperrt\t%1\t%2").arg(ends.from.c_str(), ends.to.c_str()));
+        }
+        std::ranges::sort(ranges, {}, [](const auto& r) { return std::get<0>(r); });
+        const QStringList lines = Table()->Text().split('\n', Qt::SkipEmptyParts);
+        ASSERT_EQ(lines.size(), static_cast<qsizetype>(ranges.size() + 1));
+        for (std::size_t i = 0; i < ranges.size(); ++i) {
+            const auto& [from, to, free, start] = ranges[i];
+            EXPECT_TRUE(lines[static_cast<qsizetype>(i + 1)].startsWith(start))
+                << lines[static_cast<qsizetype>(i + 1)].toStdString();
+            // Below the chart's axis a free range is marked, a forbidden one is not.
+            const double left = mapping.XToDevice(analysis::ToDouble(from));
+            const double right = mapping.XToDevice(analysis::ToDouble(to));
+            if (right - left < 4)
+                continue;
+            const QColor mark = picture.pixelColor(static_cast<int>((left + right) / 2), markRow);
+            EXPECT_EQ(IsGreen(mark), free) << lines[static_cast<qsizetype>(i + 1)].toStdString();
+        }
+    }
+}
+
+TEST_F(PlanWindowTest, EachControlRecomputesAtOnce)
+{
+    analysis::ConverterQuestion converter = ConverterExample;
+    analysis::ReceiverIfQuestion receiver = ReceiverExample;
+    struct Step {
+        const char* name;
+        std::function<void()> act;
+        std::function<void()> expect;
+        int tab;
+    };
+    const auto listed = [this](const char* text) {
+        const QList<QListWidgetItem*> items
+            = Find<QListWidget>("gewollt")->findItems(text, Qt::MatchStartsWith);
+        EXPECT_EQ(items.size(), 1) << text;
+        return items.value(0);
+    };
+    const Step steps[] = {
+        { "F1 from", [&] { Type("f1Von", "101"); }, [&] { converter.f1.low = 101; }, 0 },
+        { "F1 to", [&] { Type("f1Bis", "129,5"); }, [&] { converter.f1.high = Fraction(259, 2); },
+            0 },
+        { "F2 a value", [&] { Type("f2Bis", ""); }, [&] { converter.f2.high = 144; }, 0 },
+        { "F2 from", [&] { Type("f2Von", "145"); },
+            [&] {
+                converter.f2 = { 145, 145 };
+            },
+            0 },
+        { "channel from", [&] { Type("kanalVon", "27"); }, [&] { converter.channel.low = 27; }, 0 },
+        { "channel to", [&] { Type("kanalBis", "31"); }, [&] { converter.channel.high = 31; }, 0 },
+        { "guard", [&] { Type("umsetzerSchutz", "0.25"); },
+            [&] { converter.guard = Fraction(1, 4); }, 0 },
+        { "order", [&] { Find<QSpinBox>("umsetzerOrdnung")->setValue(7); },
+            [&] { converter.order = 7; }, 0 },
+        { "a wanted product dropped", [&] { listed("f1 - f2 ")->setCheckState(Qt::Unchecked); },
+            [&] { converter.wanted = {}; }, 0 },
+        { "a wanted product added", [&] { listed("3*f1 - 2*f2 ")->setCheckState(Qt::Checked); },
+            [&] {
+                converter.wanted = { { 3, -2 } };
+            },
+            0 },
+        { "F2 searched",
+            [&] {
+                Type("f2Bis", "150");
+                Find<QComboBox>("gesucht")->setCurrentIndex(1);
+            },
+            [&] {
+                converter.f2 = { 145, 150 };
+                converter.searched = analysis::SearchedInput::F2;
+            },
+            0 },
+        { "band from", [&] { Type("bandVon", "144.5"); },
+            [&] { receiver.band.low = Fraction(289, 2); }, 1 },
+        { "band to", [&] { Type("bandBis", "146.5"); },
+            [&] { receiver.band.high = Fraction(293, 2); }, 1 },
+        { "IF from", [&] { Type("zfVon", "2"); }, [&] { receiver.ifRange.low = 2; }, 1 },
+        { "IF to", [&] { Type("zfBis", "100"); }, [&] { receiver.ifRange.high = 100; }, 1 },
+        { "bandwidth", [&] { Type("bandbreite", "1"); }, [&] { receiver.bandwidth = 1; }, 1 },
+        { "guard", [&] { Type("empfaengerSchutz", "0.1"); },
+            [&] { receiver.guard = Fraction(1, 10); }, 1 },
+        { "order", [&] { Find<QSpinBox>("empfaengerOrdnung")->setValue(3); },
+            [&] { receiver.order = 3; }, 1 },
+        { "LO below", [&] { Find<QComboBox>("loLage")->setCurrentIndex(1); },
+            [&] { receiver.lo = analysis::LoSide::Low; }, 1 },
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        ShowTab(step.tab);
+        const QString before = Table()->Text();
+        step.act();
+        step.expect();
+        if (step.tab == 0)
+            ExpectAnswers(*window_, converter);
+        else
+            ExpectAnswers(*window_, receiver);
+        EXPECT_NE(Table()->Text(), before) << "the table was computed anew";
+    }
+}
+
+TEST_F(PlanWindowTest, ABadFieldComputesNothingAndShowsItsHint)
+{
+    struct Case {
+        const char* field;
+        const char* text;
+        const char* hint;
+        int tab;
+    };
+    const Case cases[] = {
+        { "umsetzerSchutz", "abc", "Keine Frequenz", 0 },
+        { "f1Bis", "", "Bitte eine Frequenz", 0 },
+        { "f1Bis", "90", "Muss über „von“ liegen.", 0 },
+        { "kanalBis", "27.5", "Darf nicht unter „von“ liegen.", 0 },
+        { "f2Von", "1.0000000001", "höchstens 9 Nachkommastellen", 0 },
+        { "bandbreite", "1,2,3", "Keine Frequenz", 1 },
+        { "zfVon", "-1", "Keine Frequenz", 1 },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.field);
+        ShowTab(c.tab);
+        const QString good = Find<QLineEdit>(c.field)->text();
+        Type(c.field, QString::fromUtf8(c.text));
+        EXPECT_TRUE(Hint(c.field).contains(QString::fromUtf8(c.hint)))
+            << Hint(c.field).toStdString();
+        EXPECT_EQ(Find<QLineEdit>(c.field)->accessibleDescription(), Hint(c.field));
+        EXPECT_EQ(Chart()->Chart(), nullptr);
+        EXPECT_EQ(Table()->rowCount(), 0);
+        Type(c.field, good);
+        EXPECT_EQ(Hint(c.field), QString());
+        EXPECT_NE(Chart()->Chart(), nullptr);
+        EXPECT_GT(Table()->rowCount(), 0);
+    }
+    // A question the planner refuses is no field's fault: it is said above the chart.
+    ShowTab(0);
+    Type("f1Bis", "145");
+    EXPECT_EQ(Hint("f1Bis"), QString());
+    EXPECT_EQ(Chart()->Chart(), nullptr);
+    EXPECT_EQ(
+        Find<QLabel>("zusammenfassung")->text(), RefusalText(analysis::PlanRefusal::F1NotBelowF2));
+}
+
+TEST_F(PlanWindowTest, AFreeValueIsSentAsTheCursorShowsIt)
+{
+    // A row: the middle of the free range from 100 to 316/3.
+    Table()->setFocus();
+    Table()->setCurrentCell(0, 0);
+    QTest::keyClick(Table(), Qt::Key_Return);
+    ASSERT_EQ(sent_.size(), 1u);
+    EXPECT_EQ(sent_[0], std::pair(analysis::SearchedInput::F1, std::string("102.666667")));
+    EXPECT_EQ(Chart()->Scene().cursor, 102.666667);
+    // A forbidden range's row sends nothing.
+    Table()->setCurrentCell(1, 0);
+    QTest::keyClick(Table(), Qt::Key_Return);
+    EXPECT_EQ(sent_.size(), 1u);
+
+    // A click into a free range of the chart, once no double click follows.
+    const ChartMapping mapping = Chart()->Mapping();
+    const QPoint free(static_cast<int>(mapping.XToDevice(120)), 200);
+    QTest::mouseClick(Chart(), Qt::LeftButton, {}, free);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return sent_.size() == 2; }));
+    const std::string clicked = PlainMhz(mapping.XFromDevice(free.x())).toStdString();
+    EXPECT_EQ(sent_[1].second, clicked);
+    EXPECT_EQ(Chart()->Scene().cursor, std::stod(clicked));
+    // Into a forbidden one, nothing.
+    QTest::mouseClick(Chart(), Qt::LeftButton, {}, QPoint(int(mapping.XToDevice(106.3)), 200));
+    QTest::qWait(QApplication::doubleClickInterval() + 100);
+    EXPECT_EQ(sent_.size(), 2u);
+
+    // The receiver's IF moves the cursor only.
+    ShowTab(1);
+    Table()->setCurrentCell(Table()->rowCount() - 1, 0);
+    QTest::keyClick(Table(), Qt::Key_Return);
+    EXPECT_EQ(sent_.size(), 2u);
+    EXPECT_EQ(Chart()->Scene().cursor, 107) << "the middle of the IFs from 74 to 140";
+}
+
+TEST_F(PlanWindowTest, TheChartNamesWhatLiesUnderThePointerAndZoomsPansAndResets)
+{
+    const ChartView whole = Chart()->Scene().view;
+    ChartMapping mapping = Chart()->Mapping();
+    // 3*f1 - 2*f2 runs from 26 to 30 MHz at F1 = 106.
+    const QPoint onStrip(
+        static_cast<int>(mapping.XToDevice(106)), static_cast<int>(mapping.YToDevice(28)));
+    const QString tip = Chart()->ToolTipAt(onStrip);
+    EXPECT_TRUE(tip.contains("3*f1 - 2*f2 (Ordnung 5): ")) << tip.toStdString();
+    EXPECT_TRUE(tip.contains(" MHz (hier 2")) << tip.toStdString();
+    EXPECT_EQ(Chart()->ToolTipAt(QPointF(mapping.XToDevice(118), mapping.YToDevice(15))), "");
+    QHelpEvent help(QEvent::ToolTip, onStrip, Chart()->mapToGlobal(onStrip));
+    QApplication::sendEvent(Chart(), &help);
+    EXPECT_EQ(QToolTip::text(), tip);
+    QToolTip::hideText();
+
+    // The wheel zooms x around the pointer.
+    const QPoint at(static_cast<int>(mapping.XToDevice(110)), 300);
+    const double xAt = mapping.XFromDevice(at.x());
+    QWheelEvent wheel(
+        at, Chart()->mapToGlobal(at), {}, { 0, 120 }, Qt::NoButton, {}, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(Chart(), &wheel);
+    mapping = Chart()->Mapping();
+    EXPECT_NEAR(mapping.XFromDevice(at.x()), xAt, 1e-9);
+    EXPECT_LT(mapping.View().x.high - mapping.View().x.low, whole.x.high - whole.x.low);
+    EXPECT_EQ(mapping.View().y, whole.y);
+
+    // Dragging pans; it is no click.
+    const ChartView zoomed = mapping.View();
+    QTest::mousePress(Chart(), Qt::LeftButton, {}, at);
+    QMouseEvent move(QEvent::MouseMove, QPointF(at + QPoint(50, 0)),
+        Chart()->mapToGlobal(QPointF(at + QPoint(50, 0))), Qt::NoButton, Qt::LeftButton, {});
+    QApplication::sendEvent(Chart(), &move);
+    QTest::mouseRelease(Chart(), Qt::LeftButton, {}, at + QPoint(50, 0));
+    EXPECT_NEAR(Chart()->Scene().view.x.low, zoomed.x.low - 50 * mapping.XPerDevice(), 1e-9);
+    QTest::qWait(QApplication::doubleClickInterval() + 100);
+    EXPECT_TRUE(sent_.empty());
+
+    // A double click shows the whole chart again and sends nothing.
+    QTest::mouseDClick(Chart(), Qt::LeftButton, {}, at);
+    EXPECT_EQ(Chart()->Scene().view, whole);
+    QTest::qWait(QApplication::doubleClickInterval() + 100);
+    EXPECT_TRUE(sent_.empty());
+}
+
+TEST_F(PlanWindowTest, TheChartOnScreenIsTheChartFilesPicture)
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath("plan.png");
+    const QSize size = Chart()->size();
+    ASSERT_EQ(WriteSpurChart(*Chart()->Chart(), Chart()->Scene(), path, size), std::nullopt);
+    EXPECT_TRUE(QImage(path).convertToFormat(QImage::Format_ARGB32)
+        == Chart()->Picture().convertToFormat(QImage::Format_ARGB32));
+    EXPECT_TRUE(Chart()->grab().toImage().convertToFormat(QImage::Format_ARGB32)
+        == Chart()->Picture().convertToFormat(QImage::Format_ARGB32));
+}
+
+TEST_F(PlanWindowTest, TheTableCopiesAsText)
+{
+    Table()->setFocus();
+    QTest::keyClick(Table(), Qt::Key_C, Qt::ControlModifier);
+    const QString all = QApplication::clipboard()->text();
+    EXPECT_TRUE(all.startsWith("Bereich\tvon (MHz)\tbis (MHz)\tBreite (MHz)\tProdukte\n"));
+    EXPECT_EQ(all.count('\n'), Table()->rowCount() + 1);
+    EXPECT_TRUE(all.contains("gesperrt\t105.333333\t107.333334\t2.000000\t3*f1 - 2*f2 (Ordnung 5)"))
+        << all.toStdString();
+    EXPECT_TRUE(all.contains("frei\t100.000000\t105.333333\t5.333333\t\n")) << all.toStdString();
+
+    Table()->selectRow(1);
+    const QList<QAction*> actions = Table()->actions();
+    const auto copy = std::ranges::find_if(
+        actions, [](QAction* action) { return action->text() == "Kopieren"; });
+    ASSERT_NE(copy, actions.end());
+    (*copy)->trigger();
+    EXPECT_EQ(QApplication::clipboard()->text().count('\n'), 2);
+}
+
+TEST_F(PlanWindowTest, EveryControlHasAGermanNameAndTheTableReadsAsATable)
+{
+    for (int tab : { 0, 1 }) {
+        ShowTab(tab);
+        for (QWidget* widget : window_->findChildren<QWidget*>()) {
+            // A list's viewport and a spin box's edit are read as the list and the spin box.
+            if (widget->focusPolicy() == Qt::NoFocus || !widget->isVisibleTo(window_.get())
+                || qobject_cast<QAbstractScrollArea*>(widget->parentWidget())
+                || qobject_cast<QAbstractSpinBox*>(widget->parentWidget()))
+                continue;
+            EXPECT_FALSE(widget->accessibleName().isEmpty())
+                << widget->metaObject()->className() << " " << widget->objectName().toStdString();
+        }
+    }
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(Table())->role(), QAccessible::Table);
+    ShowTab(0);
+    EXPECT_EQ(Chart()->accessibleDescription(),
+        "Freie Bereiche von F1: 100.000000 bis 105.333333 MHz; 107.333334 bis 128.999999 MHz.");
+}
+
+TEST_F(PlanWindowTest, RemembersItsPlaceSizeAndInputs)
+{
+    window_->resize(1000, 700);
+    Type("f1Von", "90");
+    Find<QSpinBox>("umsetzerOrdnung")->setValue(9);
+    ShowTab(1);
+    Find<QComboBox>("loLage")->setCurrentIndex(1);
+    Type("bandbreite", "0.25");
+    const QRect geometry = window_->geometry();
+    window_.reset();
+
+    window_ = std::make_unique<PlanWindow>(nullptr);
+    EXPECT_EQ(window_->size(), geometry.size());
+    EXPECT_EQ(Find<QTabWidget>("fragen")->currentIndex(), 1);
+    EXPECT_EQ(Find<QComboBox>("loLage")->currentIndex(), 1);
+    EXPECT_EQ(Find<QLineEdit>("bandbreite")->text(), "0.25");
+    EXPECT_EQ(Find<QLineEdit>("f1Von")->text(), "90");
+    EXPECT_EQ(Find<QSpinBox>("umsetzerOrdnung")->value(), 9);
+    EXPECT_EQ(Find<QListWidget>("gewollt")->count(), 9 * 10);
+    ExpectAnswers(*window_,
+        analysis::ReceiverIfQuestion { .band = { 144, 146 },
+            .ifRange = { 1, 140 },
+            .bandwidth = Fraction(1, 4),
+            .order = 5,
+            .lo = analysis::LoSide::Low });
+}
+
+} // namespace
+} // namespace plan_window
