@@ -13,7 +13,9 @@ private X server (Xvfb -noreset) and a private session bus, and then measures, i
     against "quirnax --version", in time and in instructions (no display is offered, so a run
     that loaded the windowing would fail);
   * the exact planner at order 25 in-process, against a grid search at 1 kHz steps
-    (quirnax_plan_bench).
+    (quirnax_plan_bench);
+  * the planning window in-process (quirnax_plan_window_bench): opening it as Ctrl+F does, and
+    recomputing and repainting at order 25 on a large chart.
 
 It prints medians, min-max and the ratios against the targets. Speed is never part of the test
 suite; this is run by hand on a quiet machine.
@@ -61,6 +63,7 @@ PROGRAM = Program("quirnax", "quirnax", (200, 150), 0xFFFFFF)
 BASELINE = Program("baseline", "quirnax_baseline", (200, 150), 0xC0C0C0)
 REDRAW_TARGET = "quirnax_redraw_bench"
 PLAN_TARGET = "quirnax_plan_bench"
+PLAN_WINDOW_TARGET = "quirnax_plan_window_bench"
 TABLE_ARGUMENTS = ("--table", "10", "12")
 PLAN_IF_ARGUMENTS = ("--plan-if", "144:146", "--if", "1:140", "--bandwidth", "0.5", "--order",
                      "25")
@@ -284,7 +287,8 @@ def build(build_dir, build_type):
         configure.append(f"-DCMAKE_BUILD_TYPE={build_type}")
     subprocess.run(configure, check=True, stdout=subprocess.DEVNULL)
     subprocess.run(["cmake", "--build", str(build_dir), "--target", PROGRAM.target,
-                    BASELINE.target, REDRAW_TARGET, PLAN_TARGET, "-j2"], check=True,
+                    BASELINE.target, REDRAW_TARGET, PLAN_TARGET, PLAN_WINDOW_TARGET, "-j2"],
+                   check=True,
                    stdout=subprocess.DEVNULL)
     cache = (build_dir / "CMakeCache.txt").read_text()
     used = re.search(r"^CMAKE_BUILD_TYPE:\w+=(.*)$", cache, re.MULTILINE)
@@ -414,6 +418,11 @@ def run_inside_session(args):
     report(build_type, args.rounds, samples[PROGRAM.name], samples[BASELINE.name], redraw_ms)
     report_command_line(cli_times, cli_instructions)
     subprocess.run([str(executable_of(build_dir, PLAN_TARGET))], check=True)
+    with tempfile.TemporaryDirectory(prefix="quirnax-bench-settings-") as settings:
+        # The planning window on the offscreen platform, with settings of its own.
+        subprocess.run([str(executable_of(build_dir, PLAN_WINDOW_TARGET))], check=True,
+                       env=dict(os.environ, QT_QPA_PLATFORM="offscreen", XDG_CONFIG_HOME=settings),
+                       stderr=subprocess.DEVNULL)
 
 
 def main():

@@ -10,6 +10,7 @@
 #include <QPolygonF>
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <set>
 #include <vector>
 
@@ -197,39 +198,70 @@ void PaintChannelEdges(
         PaintLine(painter, mapping, chart.channelSlope, offset, chart.searched);
 }
 
-void PaintTrace(QPainter& painter, const ChartMapping& mapping, const analysis::SpurChart& chart,
-    const analysis::SpurTrace& trace)
+// Whether any of the trace lies in the view: at order 25 most traces run far above it, and
+// leaving them out spares the painter its clipping.
+bool InView(const analysis::SpurTrace& trace, const ChartView& view)
 {
-    const QColor colour = OrderColour(trace.product.order);
-    if (trace.offset.low == trace.offset.high) {
-        painter.setPen(QPen(colour, LineWidth));
-        PaintLine(painter, mapping, trace.slope, trace.offset.low, chart.searched);
-        return;
+    const double from = trace.slope * view.x.low;
+    const double to = trace.slope * view.x.high;
+    const double lowest = std::min(from, to) + trace.offset.low;
+    const double highest = std::max(from, to) + trace.offset.high;
+    return highest >= view.y.low && lowest <= view.y.high;
+}
+
+// The traces of one order in one fill and one batch of lines: where strips overlap, each pixel
+// is blended once, which keeps a plan at order 25 quick to repaint.
+void PaintOrder(QPainter& painter, const ChartMapping& mapping, const analysis::SpurChart& chart,
+    const std::vector<const analysis::SpurTrace*>& traces)
+{
+    const QColor colour = OrderColour(traces.front()->product.order);
+    QPainterPath strips;
+    strips.setFillRule(Qt::WindingFill);
+    QList<QLineF> edges; // of strips
+    QList<QLineF> lines; // traces that are lines
+    for (const analysis::SpurTrace* trace : traces) {
+        const bool line = trace->offset.low == trace->offset.high;
+        if (!line) {
+            const std::vector<ChartPoint> corners
+                = ClippedStrip(trace->slope, trace->offset, chart.searched, mapping.View());
+            if (corners.size() >= 3)
+                strips.addPolygon(OnDevice(mapping, corners));
+        }
+        for (double offset : { trace->offset.low, trace->offset.high }) {
+            const std::vector<ChartPoint> ends
+                = ClippedStrip(trace->slope, { offset, offset }, chart.searched, mapping.View());
+            if (ends.size() == 2)
+                (line ? lines : edges)
+                    .append(QLineF(OnDevice(mapping, ends[0]), OnDevice(mapping, ends[1])));
+            if (line)
+                break;
+        }
     }
-    const std::vector<ChartPoint> corners
-        = ClippedStrip(trace.slope, trace.offset, chart.searched, mapping.View());
-    if (corners.size() >= 3) {
+    if (!strips.isEmpty()) {
         QColor fill = colour;
         fill.setAlpha(StripAlpha);
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(fill);
-        painter.drawPolygon(OnDevice(mapping, corners));
+        // The fills without antialiasing, which is many times quicker for hundreds of strips;
+        // their antialiased edges are drawn over them.
+        painter.setRenderHint(QPainter::Antialiasing, false);
+        painter.fillPath(strips, fill);
+        painter.setRenderHint(QPainter::Antialiasing, true);
     }
     painter.setPen(QPen(colour, EdgeWidth));
-    for (double offset : { trace.offset.low, trace.offset.high })
-        PaintLine(painter, mapping, trace.slope, offset, chart.searched);
+    painter.drawLines(edges);
+    painter.setPen(QPen(colour, LineWidth));
+    painter.drawLines(lines);
 }
 
 // The higher orders first, so that the strong low orders lie on top.
 void PaintTraces(QPainter& painter, const ChartMapping& mapping, const analysis::SpurChart& chart)
 {
-    std::vector<const analysis::SpurTrace*> traces;
-    for (const analysis::SpurTrace& trace : chart.traces)
-        traces.push_back(&trace);
-    std::ranges::stable_sort(
-        traces, std::greater {}, [](const analysis::SpurTrace* t) { return t->product.order; });
-    for (const analysis::SpurTrace* trace : traces)
-        PaintTrace(painter, mapping, chart, *trace);
+    std::map<int, std::vector<const analysis::SpurTrace*>, std::greater<>> byOrder;
+    for (const analysis::SpurTrace& trace : chart.traces) {
+        if (InView(trace, mapping.View()))
+            byOrder[trace.product.order].push_back(&trace);
+    }
+    for (const auto& [order, traces] : byOrder)
+        PaintOrder(painter, mapping, chart, traces);
 }
 
 void PaintCursor(
