@@ -50,15 +50,6 @@ std::vector<analysis::ProductPair> PairsOf(const QString& text)
 
 } // namespace
 
-QSpinBox* OrderSpinBox(const QString& objectName, QWidget* parent)
-{
-    auto* order = new QSpinBox(parent);
-    order->setObjectName(objectName);
-    order->setRange(1, analysis::PlanHighestOrder);
-    order->setAccessibleName(QStringLiteral("Ordnung"));
-    return order;
-}
-
 ConverterTab::ConverterTab(QWidget* parent)
     : QWidget(parent)
     , searched_(new QComboBox(this))

@@ -51,7 +51,4 @@ private:
     QListWidget* wanted_;
 };
 
-// An order from 1 to 25, for both tabs.
-QSpinBox* OrderSpinBox(const QString& objectName, QWidget* parent);
-
 } // namespace plan_window

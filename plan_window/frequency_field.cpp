@@ -1,5 +1,7 @@
 #include "plan_window/frequency_field.h"
 
+#include "analysis/frequency_plan.h"
+
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
@@ -60,6 +62,15 @@ QWidget* RangeRow(FrequencyField* from, FrequencyField* to, QWidget* parent)
     from->setParent(row);
     to->setParent(row);
     return row;
+}
+
+QSpinBox* OrderSpinBox(const QString& objectName, QWidget* parent)
+{
+    auto* order = new QSpinBox(parent);
+    order->setObjectName(objectName);
+    order->setRange(1, analysis::PlanHighestOrder);
+    order->setAccessibleName(QStringLiteral("Ordnung"));
+    return order;
 }
 
 } // namespace plan_window

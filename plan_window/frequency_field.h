@@ -1,9 +1,11 @@
-// A frequency field of the planning window: a line edit with a German hint below it that shows,
-// and marks the field, while its text cannot be read. What the text means is the tab's.
+// The controls both tabs of the planning window are made of: a frequency field, a line edit with
+// a German hint below it that shows, and marks the field, while its text cannot be read; two of
+// them as a range; and the order. What the texts mean is the tabs'.
 #pragma once
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QSpinBox>
 #include <QWidget>
 #include <string>
 
@@ -34,5 +36,8 @@ private:
 
 // Two fields side by side with "bis" between them, for a form's row.
 QWidget* RangeRow(FrequencyField* from, FrequencyField* to, QWidget* parent);
+
+// An order from 1 to 25.
+QSpinBox* OrderSpinBox(const QString& objectName, QWidget* parent);
 
 } // namespace plan_window

@@ -44,7 +44,7 @@ RangeTable::RangeTable(QWidget* parent)
     horizontalHeader()->setStretchLastSection(true);
     setWordWrap(false);
 
-    auto* take = new QAction(QStringLiteral("Wert ins Hauptfenster übernehmen"), this);
+    auto* take = new QAction(QStringLiteral("Bereichsmitte übernehmen"), this);
     auto* copy = new QAction(QStringLiteral("Kopieren"), this);
     copy->setShortcut(QKeySequence::Copy);
     copy->setShortcutContext(Qt::WidgetShortcut);

@@ -1,7 +1,5 @@
 #include "plan_window/receiver_tab.h"
 
-#include "plan_window/converter_tab.h"
-
 #include <QFormLayout>
 #include <algorithm>
 
