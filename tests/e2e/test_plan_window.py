@@ -315,6 +315,99 @@ class ChartAsTheFile(PlanWindowTest):
                                         f" chart, first ones: {found[:12]}") from None
 
 
+class ChosenOnTheChart(PlanWindowTest):
+    arguments = ("10", "145")
+
+    def main_field_text(self, name):
+        field = self.find(name, "text", root=self.application.getChildAtIndex(0))
+        return field.queryText().getText(0, -1)
+
+    def side_by_side(self):
+        """The planning window at its least size in the screen's top left corner, the main window
+        right of it, so that neither hides the other's pixels."""
+        self.server.xdotool("windowsize", str(self.plan_window), "860", "560",
+                            "windowmove", str(self.plan_window), "0", "0")
+        self.server.xdotool("windowmove", str(self.program.window), "940", "0")
+        wait_for(lambda: self.server.geometry(self.plan_window)[2] == 860
+                 and self.server.framed_geometry(self.plan_window)[0] < 20,
+                 "the planning window's new place and size")
+        plan = self.server.framed_geometry(self.plan_window)
+        main = wait_for(lambda: (lambda x, y, width, height: (x, y, width, height)
+                                 if x >= plan[0] + plan[2] else None)(
+            *self.server.framed_geometry(self.program.window)), "the main window's new place")
+        self.program.x, self.program.y, _, _ = self.server.geometry(self.program.window)
+        self.assertLessEqual(main[0] + main[2], 1600)
+
+    def test_a_click_into_a_free_range_puts_the_value_into_the_searched_field_which_runs(self):
+        """The middle of the chart lies in the middle of the searched range, which is free in
+        both cases: 115 MHz for F1 (free from 107.333334 to 128.999999), 147 MHz for F2 (free
+        from 144 to 150 with F1 at 100). The searched field takes the value, the other keeps
+        its own, and the main window draws the spectrum of the new pair."""
+        cases = [
+            ("F1", [], "F1 frei in 2 Bereichen: 27 von 30 MHz.", 115, (107.333334, 128.999999)),
+            ("F2", [("F1 bis (MHz)", ""), ("F2 bis (MHz)", "150")],
+             "F2 frei in 1 Bereich: 6 von 6 MHz.", 147, (144, 150)),
+        ]
+        self.open_plan()
+        self.side_by_side()
+        for searched, typed, summary, middle, free in cases:
+            with self.subTest(searched=searched):
+                for name, text in typed:
+                    self.type_over(self.find(name, "text"), text)
+                if searched == "F2":
+                    # Qt reads a combo box by its current entry, not by its accessible name.
+                    self.click_on(self.find("F1", "combo box"))
+                    self.server.press("Down", "Return")
+                self.wait_for_summary(summary)
+                fields = {"F1": self.main_field_text("F1 in MHz"),
+                          "F2": self.main_field_text("F2 in MHz")}
+                chart = self.find("Störprodukt-Diagramm")
+                _, _, width, height = self.plan_rect(chart)
+                self.click_on(chart, PLOT_LEFT_ROOM + (width - PLOT_LEFT_ROOM
+                                                       - PLOT_RIGHT_ROOM) // 2, height // 2)
+                name = f"{searched} in MHz"
+                chosen = wait_for(lambda: (lambda text: text if text != fields[searched]
+                                           else None)(self.main_field_text(name)),
+                                  f"the main window's {searched} to change")
+                value = float(chosen)
+                self.assertAlmostEqual(value, middle, delta=0.1, msg=chosen)
+                self.assertTrue(free[0] <= value <= free[1], chosen)
+                other = "F2" if searched == "F1" else "F1"
+                self.assertEqual(self.main_field_text(f"{other} in MHz"), fields[other])
+                f1, f2 = (value, float(fields["F2"])) if searched == "F1" else (
+                    float(fields["F1"]), value)
+                self.assert_chart_shows(f1, f2)
+
+
+class ReadByAScreenReader(PlanWindowTest):
+    def test_the_table_reads_as_a_table_and_the_chart_names_the_free_ranges(self):
+        """A screen reader cannot see the chart: its description names the free ranges, in the
+        table's wording, and follows the question as the table does."""
+        self.open_plan()
+        table = self.find("Freie und gesperrte Bereiche", "table").queryTable()
+        self.assertEqual([table.getColumnHeader(column).name
+                          for column in range(table.nColumns)],
+                         ["Bereich", "von (MHz)", "bis (MHz)", "Breite (MHz)", "Produkte"])
+        chart = self.find("Störprodukt-Diagramm")
+        cases = [
+            (None, [("frei", "100.000000", "105.333333"), ("gesperrt", "105.333333", "107.333334"),
+                    ("frei", "107.333334", "128.999999"), ("gesperrt", "129.000000", "130.000000")],
+             "Freie Bereiche von F1: 100.000000 bis 105.333333 MHz; "
+             "107.333334 bis 128.999999 MHz."),
+            ("3", [("frei", "100.000000", "130.000000")],
+             "Freie Bereiche von F1: 100.000000 bis 130.000000 MHz."),
+        ]
+        for order, rows, description in cases:
+            with self.subTest(order=order):
+                if order:
+                    self.type_over(self.find("Ordnung", "spin button"), order)
+                try:
+                    wait_for(lambda: chart.description == description, "the chart's description")
+                except x_session.Timeout:
+                    raise self.failureException(f"the chart reads {chart.description!r}") from None
+                self.assertEqual([row[:3] for row in self.table_rows()], rows)
+
+
 if __name__ == "__main__":
     def missing_parts():
         return reader.missing_parts() + [tool for tool in ("openbox", "xprop")
