@@ -18,12 +18,12 @@ import shutil
 import subprocess
 import tempfile
 import unittest
+import warnings
 
 import test_quirnax as window_tests
 import test_screen_reader as reader
 import x_session
 from picture_files import read_png
-from test_quirnax import FE1, FE2
 from x_session import WindowManager, XServer, end_process, wait_for
 
 PLAN_TITLE = "^Frequenzplan$"
@@ -115,7 +115,6 @@ class PlanWindowTest(window_tests.ProgramTest):
         cls.addClassCleanup(end_process, cls.launcher)
         cls.window_manager = WindowManager(cls.server)
         cls.addClassCleanup(cls.window_manager.close)
-        import warnings
         warnings.filterwarnings("ignore", category=DeprecationWarning, module=r"pyatspi\.")
         import pyatspi
         cls.pyatspi = pyatspi
