@@ -179,7 +179,7 @@ void PlanWindow::ShowChart(
     QString sentence = QStringLiteral("Bitte die markierten Eingaben berichtigen.");
     if (made) {
         if (auto* chart = std::get_if<analysis::SpurChart>(&*made)) {
-            status_->setText(Summary(*chart));
+            ShowSummary(Summary(*chart));
             chart_->setAccessibleDescription(ChartDescription(*chart));
             table_->ShowPlan(*chart);
             chart_->SetChart(std::move(*chart));
@@ -188,10 +188,17 @@ void PlanWindow::ShowChart(
         }
         sentence = RefusalText(std::get<analysis::PlanRefusal>(*made));
     }
-    status_->setText(sentence);
+    ShowSummary(sentence);
     chart_->setAccessibleDescription(sentence);
     table_->ShowNothing();
     chart_->SetChart(std::nullopt, sentence);
+}
+
+void PlanWindow::ShowSummary(const QString& text)
+{
+    status_->setText(text);
+    // The label's name says what it is; a screen reader reads its text as the description.
+    status_->setAccessibleDescription(text);
 }
 
 void PlanWindow::ShowCursor()

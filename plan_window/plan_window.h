@@ -51,6 +51,7 @@ private:
     void Recompute();
     // The chart made, or the planner's refusal; nothing where a field cannot be read.
     void ShowChart(std::optional<std::variant<analysis::SpurChart, analysis::PlanRefusal>> made);
+    void ShowSummary(const QString& text);
     void ShowCursor();
     // Sends the text where it is a value inside one of the chart's free ranges.
     bool Choose(const std::string& text);

@@ -59,6 +59,10 @@ QFont ChartFont(int pixels)
     QFont font(QStringLiteral("Liberation Sans"));
     font.setPixelSize(pixels);
     font.setStyleHint(QFont::SansSerif);
+    // Every property is this font's own: a painter otherwise takes those left unset (the weight,
+    // antialiasing, hinting) from the application's font, which the main window makes a bold
+    // unsmoothed one, and the window's chart would differ from the file's.
+    font.setResolveMask(QFont::AllPropertiesResolved);
     return font;
 }
 
