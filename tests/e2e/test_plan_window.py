@@ -24,7 +24,7 @@ import test_quirnax as window_tests
 import test_screen_reader as reader
 import x_session
 from picture_files import read_png
-from x_session import WindowManager, XServer, end_process, wait_for
+from x_session import WindowManager, end_process, wait_for
 
 PLAN_TITLE = "^Frequenzplan$"
 # Large enough for the planning window's first size of 1180x760 with its frame.
@@ -76,20 +76,16 @@ def differing_pixels(picture, rows):
     return found
 
 
-class PlanServer(XServer):
+class PlanServer(reader.AccessibleServer):
     """Xvfb on a screen large enough for the planning window, whose programs talk to a private
     session bus, serve AT-SPI and keep their settings in a folder that config_home names."""
 
     def __init__(self, bus_address):
-        super().__init__(screen=SCREEN)
-        self.bus_address = bus_address
+        super().__init__(bus_address, screen=SCREEN)
         self.config_home = None
 
     def environment(self):
         env = super().environment()
-        env.pop("AT_SPI_BUS_ADDRESS", None)
-        env.update(DBUS_SESSION_BUS_ADDRESS=self.bus_address,
-                   QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
         if self.config_home:
             env["XDG_CONFIG_HOME"] = self.config_home
         return env

@@ -125,8 +125,8 @@ class SessionBus:
 class AccessibleServer(XServer):
     """Xvfb whose programs talk to the private session bus and serve AT-SPI."""
 
-    def __init__(self, bus_address):
-        super().__init__()
+    def __init__(self, bus_address, **server):
+        super().__init__(**server)
         self.bus_address = bus_address
 
     def environment(self):
