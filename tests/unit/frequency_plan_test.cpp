@@ -1,6 +1,7 @@
 #include "analysis/exact_numbers.h"
 #include "analysis/frequency_plan.h"
 #include "tests/support/plan_brute_force.h"
+#include "tests/support/plan_examples.h"
 #include "tests/support/plan_printing.h"
 
 #include <algorithm>
@@ -63,15 +64,8 @@ std::string ForbiddenText(const Plan& plan)
     return text;
 }
 
-const ConverterQuestion ConverterExample { .f1 = { 100, 130 },
-    .f2 = { 144, 146 },
-    .channel = { 28, 30 },
-    .order = 5,
-    .wanted = { { -1, 1 } } };
-
-const ReceiverIfQuestion ReceiverExample {
-    .band = { 144, 146 }, .ifRange = { 1, 140 }, .bandwidth = Fraction(1, 2), .order = 5
-};
+using support::ConverterExample;
+using support::ReceiverExample;
 
 void ExpectForbidden(const ForbiddenRange& range, Fraction from, Fraction to,
     const std::vector<ForbiddingProduct>& products)

@@ -1,5 +1,6 @@
 #include "analysis/spur_chart.h"
 #include "tests/support/plan_brute_force.h"
+#include "tests/support/plan_examples.h"
 #include "tests/support/plan_printing.h"
 
 #include <algorithm>
@@ -54,15 +55,8 @@ void ExpectChartAgreesWithPlan(const Question& question, const SpurChart& chart)
     }
 }
 
-const ConverterQuestion ConverterExample { .f1 = { 100, 130 },
-    .f2 = { 144, 146 },
-    .channel = { 28, 30 },
-    .order = 5,
-    .wanted = { { -1, 1 } } };
-
-const ReceiverIfQuestion ReceiverExample {
-    .band = { 144, 146 }, .ifRange = { 1, 140 }, .bandwidth = Fraction(1, 2), .order = 5
-};
+using support::ConverterExample;
+using support::ReceiverExample;
 
 SpurChart Chart(const ConverterQuestion& question)
 {

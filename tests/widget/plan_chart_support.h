@@ -4,6 +4,7 @@
 
 #include "analysis/spur_chart.h"
 #include "plan_window/spur_chart_painter.h"
+#include "tests/support/plan_examples.h"
 #include "tests/widget/toolkit_test_helpers.h"
 
 #include <QColor>
@@ -13,15 +14,8 @@
 
 namespace plan_chart_testing {
 
-inline const analysis::ConverterQuestion ConverterExample { .f1 = { 100, 130 },
-    .f2 = { 144, 146 },
-    .channel = { 28, 30 },
-    .order = 5,
-    .wanted = { { -1, 1 } } };
-
-inline const analysis::ReceiverIfQuestion ReceiverExample {
-    .band = { 144, 146 }, .ifRange = { 1, 140 }, .bandwidth = analysis::Fraction(1, 2), .order = 5
-};
+using support::ConverterExample;
+using support::ReceiverExample;
 
 inline analysis::SpurChart ChartOf(const analysis::ConverterQuestion& question)
 {
