@@ -18,13 +18,12 @@ import shutil
 import subprocess
 import tempfile
 import unittest
-import warnings
 
 import test_quirnax as window_tests
 import test_screen_reader as reader
 import x_session
 from picture_files import read_png
-from x_session import WindowManager, end_process, wait_for
+from x_session import WindowManager, wait_for
 
 PLAN_TITLE = "^Frequenzplan$"
 # Large enough for the planning window's first size of 1180x760 with its frame.
@@ -98,20 +97,9 @@ class PlanWindowTest(window_tests.ProgramTest):
 
     @classmethod
     def setUpClass(cls):
-        cls.bus = reader.SessionBus()
-        cls.addClassCleanup(cls.bus.close)
-        cls.server = PlanServer(cls.bus.address)
-        cls.addClassCleanup(cls.server.close)
-        os.environ.pop("AT_SPI_BUS_ADDRESS", None)
-        os.environ.pop("WAYLAND_DISPLAY", None)
-        os.environ.update(DBUS_SESSION_BUS_ADDRESS=cls.bus.address, DISPLAY=cls.server.display)
-        cls.launcher = subprocess.Popen(
-            [reader.bus_launcher(), "--launch-immediately"], env=cls.server.environment(),
-            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        cls.addClassCleanup(end_process, cls.launcher)
+        reader.start_accessible_session(cls, PlanServer)
         cls.window_manager = WindowManager(cls.server)
         cls.addClassCleanup(cls.window_manager.close)
-        warnings.filterwarnings("ignore", category=DeprecationWarning, module=r"pyatspi\.")
         import pyatspi
         cls.pyatspi = pyatspi
 

@@ -137,6 +137,25 @@ class AccessibleServer(XServer):
         return env
 
 
+def start_accessible_session(cls, server_class):
+    """A private session bus, an X server of server_class on it and the accessibility bus, kept as
+    cls.bus, cls.server and cls.launcher and ended with the test class."""
+    cls.bus = SessionBus()
+    cls.addClassCleanup(cls.bus.close)
+    cls.server = server_class(cls.bus.address)
+    cls.addClassCleanup(cls.server.close)
+    # The AT-SPI library of this process finds the accessibility bus through these.
+    os.environ.pop("AT_SPI_BUS_ADDRESS", None)
+    os.environ.pop("WAYLAND_DISPLAY", None)
+    os.environ.update(DBUS_SESSION_BUS_ADDRESS=cls.bus.address, DISPLAY=cls.server.display)
+    cls.launcher = subprocess.Popen(
+        [bus_launcher(), "--launch-immediately"], env=cls.server.environment(),
+        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    cls.addClassCleanup(end_process, cls.launcher)
+    # pyatspi calls parts of its own library that are marked deprecated.
+    warnings.filterwarnings("ignore", category=DeprecationWarning, module=r"pyatspi\.")
+
+
 def showing_descendants(accessible, pyatspi):
     for index in range(accessible.childCount):
         child = accessible.getChildAtIndex(index)
@@ -149,20 +168,7 @@ def showing_descendants(accessible, pyatspi):
 class ScreenReader(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
-        cls.bus = SessionBus()
-        cls.addClassCleanup(cls.bus.close)
-        cls.server = AccessibleServer(cls.bus.address)
-        cls.addClassCleanup(cls.server.close)
-        # The AT-SPI library of this process finds the accessibility bus through these.
-        os.environ.pop("AT_SPI_BUS_ADDRESS", None)
-        os.environ.pop("WAYLAND_DISPLAY", None)
-        os.environ.update(DBUS_SESSION_BUS_ADDRESS=cls.bus.address, DISPLAY=cls.server.display)
-        cls.launcher = subprocess.Popen(
-            [bus_launcher(), "--launch-immediately"], env=cls.server.environment(),
-            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        cls.addClassCleanup(end_process, cls.launcher)
-        # pyatspi calls parts of its own library that are marked deprecated.
-        warnings.filterwarnings("ignore", category=DeprecationWarning, module=r"pyatspi\.")
+        start_accessible_session(cls, AccessibleServer)
         import pyatspi
         from gi.repository import GLib
         cls.pyatspi, cls.main_context = pyatspi, GLib.MainContext.default()
