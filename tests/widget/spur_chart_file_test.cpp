@@ -29,6 +29,22 @@ QImage RenderedPdf(const QString& pdf)
     return QImage(stem + QStringLiteral(".png")).convertToFormat(QImage::Format_ARGB32);
 }
 
+// A column covered by the forbidden shading for the most part, and one it does not touch: the
+// shading is the only colour that is not grey.
+bool IsShaded(const QColor& c)
+{
+    return c.red() - c.green() >= 20;
+}
+bool IsUnshaded(const QColor& c)
+{
+    return std::abs(c.red() - c.green()) <= 3 && std::abs(c.green() - c.blue()) <= 3;
+}
+// The strips of order 5, in a colour of much more blue than red.
+bool IsOrderFiveStrip(const QColor& c)
+{
+    return c.blue() - c.red() >= 25;
+}
+
 class SpurChartFile : public ::testing::Test {
 protected:
     QString Path(const char* name) const { return folder_.filePath(QString::fromUtf8(name)); }
@@ -60,6 +76,12 @@ TEST_F(SpurChartFile, TheQuestionsFileHasTheDefaultSizeAndTheWholeRange)
         = SpurChartImage(chart_, { WholeView(chart_), std::nullopt }, DefaultChartSize);
     EXPECT_TRUE(written.convertToFormat(QImage::Format_ARGB32)
         == painted.convertToFormat(QImage::Format_ARGB32));
+    // The whole range at 1280x800, worked out as below: 129 to 130 MHz, forbidden, lie from
+    // column 74 + (129 - 99.1) * 1188 / 31.8 = 1191.02 to 1228.38.
+    EXPECT_TRUE(IsUnshaded(written.pixelColor(1190, 40)));
+    EXPECT_TRUE(IsShaded(written.pixelColor(1191, 40)));
+    EXPECT_TRUE(IsShaded(written.pixelColor(1227, 40)));
+    EXPECT_TRUE(IsUnshaded(written.pixelColor(1229, 40)));
 }
 
 TEST_F(SpurChartFile, SvgAndPdfShowTheSamePicture)
@@ -107,22 +129,6 @@ struct WorkedChart {
     int row; // where nothing else lies beside the ranges' ends
     std::vector<ShadedColumns> ranges;
 };
-
-// A column covered by the forbidden shading for the most part, and one it does not touch: the
-// shading is the only colour that is not grey.
-bool IsShaded(const QColor& c)
-{
-    return c.red() - c.green() >= 20;
-}
-bool IsUnshaded(const QColor& c)
-{
-    return std::abs(c.red() - c.green()) <= 3 && std::abs(c.green() - c.blue()) <= 3;
-}
-// The strips of order 5, in a colour of much more blue than red.
-bool IsOrderFiveStrip(const QColor& c)
-{
-    return c.blue() - c.red() >= 25;
-}
 
 std::vector<WorkedChart> WorkedCharts()
 {
