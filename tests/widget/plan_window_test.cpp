@@ -1,4 +1,3 @@
-#include "analysis/exact_numbers.h"
 #include "plan_window/plan_texts.h"
 #include "plan_window/plan_window.h"
 #include "plan_window/range_table.h"
