@@ -170,12 +170,14 @@ void ExpectWorkedPixels(const QImage& image, const WorkedChart& worked)
     if (std::string_view(worked.name) != "converter")
         return;
     // 3*f1 - 2*f2 at F1 = 102 MHz (column 156.81) runs from 14 MHz (row 415.64) to 18 MHz
-    // (row 366.40); the strip's edges are lines of a pixel that rise 1.29 rows a column.
+    // (row 366.40); the strip's edges are lines of a pixel that rise 1.29 rows a column, so in
+    // column 156, from 101.97 to 102.01 MHz, they lie in rows 366 and 415; rows 364 and 418
+    // outside them show the background (a PDF viewer smooths the edges over a row further).
     const int column = 156;
-    for (int row : { 366, 390, 416 })
+    for (int row : { 366, 390, 415 })
         EXPECT_TRUE(IsOrderFiveStrip(image.pixelColor(column, row)))
             << "row " << row << " " << ::testing::PrintToString(image.pixelColor(column, row));
-    for (int row : { 363, 419 })
+    for (int row : { 364, 418 })
         EXPECT_TRUE(IsWhite(image.pixelColor(column, row)))
             << "row " << row << " " << ::testing::PrintToString(image.pixelColor(column, row));
 }
