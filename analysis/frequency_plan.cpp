@@ -178,16 +178,22 @@ Plan Solved(const PlanForms& forms)
     return Merged(forms.searched, stretches.Sorted());
 }
 
+Searched SearchedBy(const ConverterQuestion& question)
+{
+    const bool f1 = question.searched == SearchedInput::F1;
+    return { question.searched, f1 ? question.f1 : question.f2, LoSide::High };
+}
+
+Searched SearchedBy(const ReceiverIfQuestion& question)
+{
+    return { SearchedInput::If, question.ifRange, question.lo };
+}
+
 } // namespace
 
 Searched SearchedOf(const PlanQuestion& question)
 {
-    if (const auto* converter = std::get_if<ConverterQuestion>(&question)) {
-        const bool f1 = converter->searched == SearchedInput::F1;
-        return { converter->searched, f1 ? converter->f1 : converter->f2, LoSide::High };
-    }
-    const auto& receiver = std::get<ReceiverIfQuestion>(question);
-    return { SearchedInput::If, receiver.ifRange, receiver.lo };
+    return std::visit([](const auto& asked) { return SearchedBy(asked); }, question);
 }
 
 std::variant<Plan, PlanRefusal> PlanOf(const PlanQuestion& question)

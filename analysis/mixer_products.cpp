@@ -49,11 +49,11 @@ std::vector<MixerProduct> MixerProductsUpToOrder(int order)
     return pairs;
 }
 
-MixerProduct ListedPair(MixerProduct pair)
+MixerProduct ListedPair(MixerProduct product)
 {
-    if (pair.m < 0 || (pair.m == 0 && pair.n < 0))
-        return { -pair.m, -pair.n };
-    return pair;
+    if (product.m < 0 || (product.m == 0 && product.n < 0))
+        return { -product.m, -product.n };
+    return product;
 }
 
 std::string ProductNotation(int m, int n, std::string_view first, std::string_view second)

@@ -68,11 +68,11 @@ inline std::string ProductNotation(const MixerProduct& product)
     return ProductNotation(product.m, product.n);
 }
 
-// The pairs with 1 <= |m| + |n| <= order, each product once as the lists write it: m > 0, or m = 0
-// and n > 0, since (-m, -n) gives the same frequency. By m, then n; N(N+1) pairs for order N.
+// The products with 1 <= |m| + |n| <= order, each once as the lists write it: m > 0, or m = 0 and
+// n > 0, since (-m, -n) gives the same frequency. By m, then n; N(N+1) products for order N.
 std::vector<MixerProduct> MixerProductsUpToOrder(int order);
 
-// The pair as MixerProductsUpToOrder writes its product: (m, n) or (-m, -n).
-MixerProduct ListedPair(MixerProduct pair);
+// The product as MixerProductsUpToOrder writes it: (m, n) or (-m, -n).
+MixerProduct ListedPair(MixerProduct product);
 
 } // namespace analysis

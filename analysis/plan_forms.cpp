@@ -46,17 +46,17 @@ bool IsWanted(MixerProduct product, const std::vector<MixerProduct>& wanted)
 }
 
 // A quantity of a question as read, with the refusal where it is not one.
-struct Read {
+struct Quantity {
     bool valid;
     PlanRefusal refusal;
 };
 
 // The refusal of the first quantity that is not one, the order before all.
-std::optional<PlanRefusal> FirstInvalid(int order, std::initializer_list<Read> quantities)
+std::optional<PlanRefusal> FirstInvalid(int order, std::initializer_list<Quantity> quantities)
 {
     if (order < 1 || order > HighestOrder)
         return PlanRefusal::InvalidOrder;
-    for (const Read& quantity : quantities) {
+    for (const Quantity& quantity : quantities) {
         if (!quantity.valid)
             return quantity.refusal;
     }

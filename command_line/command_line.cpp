@@ -57,6 +57,12 @@ std::string Quoted(const std::string& text)
     return "\"" + text + "\"";
 }
 
+// "--option: "text" why".
+UsageError BadValue(std::string_view option, const std::string& text, const std::string& why)
+{
+    return { Dashed(option) + ": " + Quoted(text) + why };
+}
+
 // The window's number grammar; a comma stands for the point, as when it is typed into the window.
 std::optional<double> ReadInputNumber(std::string text)
 {
@@ -70,8 +76,8 @@ std::optional<UsageError> ReadWholeNumber(
 {
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (error != std::errc {} || end != text.data() + text.size() || value < 1 || value > highest)
-        return UsageError { Dashed(option) + ": " + Quoted(text)
-            + " is not a whole number from 1 to " + std::to_string(highest) };
+        return BadValue(
+            option, text, " is not a whole number from 1 to " + std::to_string(highest));
     return std::nullopt;
 }
 
@@ -96,8 +102,7 @@ std::optional<UsageError> ReadFormat(std::string text, Invocation& invocation)
             return std::nullopt;
         }
     }
-    return UsageError { Dashed(option::Format) + ": " + Quoted(text)
-        + " is none of text, csv, json" };
+    return BadValue(option::Format, text, " is none of text, csv, json");
 }
 
 // The planner's frequencies: exactly, from 0 to 10^6 MHz with at most nine decimals.
@@ -109,9 +114,10 @@ std::optional<UsageError> ReadExactRange(const std::string& text, std::string_vi
 {
     const auto read = analysis::ReadExactRange(text);
     if (!read)
-        return UsageError { Dashed(option) + ": " + Quoted(text) + " is not " + std::string(name)
-            + " with " + std::string(name.substr(0, name.find(':'))) + " below "
-            + std::string(name.substr(name.find(':') + 1)) + ", " + ExactFrequencyRule };
+        return BadValue(option, text,
+            " is not " + std::string(name) + " with " + std::string(name.substr(0, name.find(':')))
+                + " below " + std::string(name.substr(name.find(':') + 1)) + ", "
+                + ExactFrequencyRule);
     range = *read;
     return std::nullopt;
 }
@@ -121,8 +127,7 @@ std::optional<UsageError> ReadExactFrequency(
 {
     const auto read = analysis::ReadExactFrequency(text);
     if (!read)
-        return UsageError { Dashed(option) + ": " + Quoted(text) + " is not a frequency "
-            + ExactFrequencyRule };
+        return BadValue(option, text, " is not a frequency " + ExactFrequencyRule);
     value = *read;
     return std::nullopt;
 }
@@ -131,8 +136,7 @@ std::optional<UsageError> ReadBand(std::string text, Invocation& invocation)
 {
     if (invocation.mode == Mode::Plan)
         return ReadExactRange(text, option::Band, "LO:HI", Converter(invocation).channel);
-    const UsageError malformed { Dashed(option::Band) + ": " + Quoted(text)
-        + " is not LO:HI in MHz" };
+    const UsageError malformed = BadValue(option::Band, text, " is not LO:HI in MHz");
     const std::size_t colon = text.find(':');
     if (colon == std::string::npos)
         return malformed;
@@ -141,7 +145,7 @@ std::optional<UsageError> ReadBand(std::string text, Invocation& invocation)
     if (!low || !high)
         return malformed;
     if (*low > *high)
-        return UsageError { Dashed(option::Band) + ": " + Quoted(text) + " ends below its start" };
+        return BadValue(option::Band, text, " ends below its start");
     invocation.band = analysis::MhzRange { *low, *high };
     return std::nullopt;
 }
@@ -159,9 +163,9 @@ std::optional<UsageError> ReadWanted(std::string text, Invocation& invocation)
 {
     const auto product = analysis::ReadProduct(text, invocation.order);
     if (!product)
-        return UsageError { Dashed(option::Wanted) + ": " + Quoted(text)
-            + " is no product up to order " + std::to_string(invocation.order) + " (write it as "
-            + Dashed(option::Products) + " does, or as M,N)" };
+        return BadValue(option::Wanted, text,
+            " is no product up to order " + std::to_string(invocation.order) + " (write it as "
+                + Dashed(option::Products) + " does, or as M,N)");
     Converter(invocation).wanted.push_back(*product);
     return std::nullopt;
 }
@@ -169,8 +173,7 @@ std::optional<UsageError> ReadWanted(std::string text, Invocation& invocation)
 std::optional<UsageError> ReadSearch(std::string text, Invocation& invocation)
 {
     if (text != "f1" && text != "f2")
-        return UsageError { Dashed(option::Search) + ": " + Quoted(text)
-            + " is neither f1 nor f2" };
+        return BadValue(option::Search, text, " is neither f1 nor f2");
     invocation.search = text == "f1" ? analysis::SearchedInput::F1 : analysis::SearchedInput::F2;
     return std::nullopt;
 }
@@ -178,7 +181,7 @@ std::optional<UsageError> ReadSearch(std::string text, Invocation& invocation)
 std::optional<UsageError> ReadLoSide(std::string text, Invocation& invocation)
 {
     if (text != "high" && text != "low")
-        return UsageError { Dashed(option::Lo) + ": " + Quoted(text) + " is neither high nor low" };
+        return BadValue(option::Lo, text, " is neither high nor low");
     Receiver(invocation).lo = text == "high" ? analysis::LoSide::High : analysis::LoSide::Low;
     return std::nullopt;
 }
@@ -192,8 +195,7 @@ std::optional<UsageError> ReadChartPath(std::string text, Invocation& invocation
         return folded;
     }();
     if (!lower.ends_with(".png") && !lower.ends_with(".svg") && !lower.ends_with(".pdf"))
-        return UsageError { Dashed(option::Chart) + ": " + Quoted(text)
-            + " names no .png, .svg or .pdf file" };
+        return BadValue(option::Chart, text, " names no .png, .svg or .pdf file");
     invocation.chartPath = std::move(text);
     return std::nullopt;
 }
@@ -211,9 +213,9 @@ std::optional<UsageError> ReadChartSize(std::string text, Invocation& invocation
     };
     if (x == std::string::npos || !whole(std::string_view(text).substr(0, x), width)
         || !whole(std::string_view(text).substr(x + 1), height))
-        return UsageError { Dashed(option::Size) + ": " + Quoted(text)
-            + " is not WxH in pixels, each from " + std::to_string(SmallestChartSide) + " to "
-            + std::to_string(LargestChartSide) };
+        return BadValue(option::Size, text,
+            " is not WxH in pixels, each from " + std::to_string(SmallestChartSide) + " to "
+                + std::to_string(LargestChartSide));
     invocation.chartWidth = width;
     invocation.chartHeight = height;
     return std::nullopt;
