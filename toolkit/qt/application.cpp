@@ -1,4 +1,5 @@
-#include "toolkit/form.h"
+#include "toolkit/application.h"
+
 #include "toolkit/qt/qt_values.h"
 
 #include <QApplication>

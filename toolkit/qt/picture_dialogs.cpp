@@ -1,5 +1,6 @@
 #include "toolkit/qt/picture_dialogs.h"
 
+#include "toolkit/module_function.h"
 #include "toolkit/print/print_module.h"
 #include "toolkit/qt/message_box.h"
 #include "toolkit/qt/picture_file.h"
