@@ -18,7 +18,8 @@ public:
     // Qt's own texts (dialogs, key names, the reasons of failed file operations) speak
     // `language` ("de") whatever the user's locale, through Qt's translation
     // qtbase_<language>.qm among Qt's installed translations. They stay English when the
-    // language is empty or that file is missing.
+    // language is empty or that file is missing. The file is read after the first frame, on the
+    // first input event or before the first dialog.
 
     // Connects to the desktop's display. Qt's own messages of the start are let through once the
     // platform has started; Qt's options are not read from any command line.
