@@ -4,6 +4,7 @@
 #include "analysis/mixer_products.h"
 #include "analysis/numbers.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -23,23 +24,12 @@ double UpperEnd(double f1, double f2)
     return t + 1;
 }
 
-// The window's left end: 1 MHz below the lowest of F2-F1, 2*F1-F2 (where not negative) and
-// F1, never below 0. The comparisons stay in exactly this order: it decides which candidate
-// wins when the inputs are negative.
+// The window's left end: 1 MHz below the lower of F2-F1 and 2*F1-F2, or below F1 where that
+// lower one is negative; never below 0.
 double LowerEnd(double f1, double f2)
 {
-    const double a = ProductValue(LowerIm2, f1, f2);
-    const double b = ProductValue(LowerIm3, f1, f2);
-    double m = a;
-    if (b < m)
-        m = b;
-    if (m < 0)
-        m = a;
-    if (b < m)
-        m = b;
-    if (m < 0)
-        m = ProductValue(InputF1, f1, f2);
-    m = m - 1;
+    const double lowest = std::min(ProductValue(LowerIm2, f1, f2), ProductValue(LowerIm3, f1, f2));
+    const double m = (lowest < 0 ? ProductValue(InputF1, f1, f2) : lowest) - 1;
     return m > 0 ? m : 0.0;
 }
 
