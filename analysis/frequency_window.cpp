@@ -1,6 +1,5 @@
 #include "analysis/frequency_window.h"
 
-#include "analysis/chart_geometry.h"
 #include "analysis/mixer_products.h"
 #include "analysis/numbers.h"
 
@@ -44,24 +43,25 @@ FrequencyWindow ComputeFrequencyWindow(double f1, double f2)
     return window;
 }
 
-std::optional<int> FrequencyToX(const FrequencyWindow& window, double p)
+std::optional<int> FrequencyToX(
+    const FrequencyWindow& window, const ChartGeometry& geometry, double p)
 {
     // An empty or reversed window (only from pasted negative inputs) maps nothing, and neither
     // does a window whose width overflowed the double range: every frequency would land at its
     // left end.
     if (!(window.TickStep > 0) || !std::isfinite(window.TickStep))
         return std::nullopt;
-    const double offset = ((p - window.FreqMin) * TickPixels) / window.TickStep;
+    const double offset = ((p - window.FreqMin) * geometry.TickPixels()) / window.TickStep;
     if (!std::isfinite(offset))
         return std::nullopt;
 
     // A column must fit the surface's 16-bit coordinates; checked before the conversion so that
     // RoundHalfEven only ever sees values within its range.
-    const double column = ChartOriginX + std::nearbyint(offset);
+    const double column = geometry.originX + std::nearbyint(offset);
     if (column < std::numeric_limits<std::int16_t>::min()
         || column > std::numeric_limits<std::int16_t>::max())
         return std::nullopt;
-    return ChartOriginX + RoundHalfEven(offset);
+    return geometry.originX + RoundHalfEven(offset);
 }
 
 } // namespace analysis

@@ -7,6 +7,7 @@
 #include "analysis/numbers.h"
 #include "tests/support/written_out_run.h"
 #include "tests/widget/tquirb_test_window.h"
+#include "window/run_controls.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -341,7 +342,7 @@ void RandomSession::CheckInvariants(bool ranNow)
     for (const support::WrittenOutComponent& component : support::WrittenOutComponents) {
         const double value = component.value(shownF1, shownF2);
         const bool drawn = (!component.guarded || value > ends.freqMin)
-            && analysis::FrequencyToX(shown, value).has_value();
+            && analysis::FrequencyToX(shown, window::MainChartGeometry, value).has_value();
         const char* title = component.titleLabel;
         const char* valueLabel = component.valueLabel;
         if (!drawn) {
