@@ -55,10 +55,10 @@ void DrawFrequencyTicks(Surface& surface, const ChartGeometry& g)
         surface.LineTo(x, g.baselineY + (labelled ? LongTick : ShortTick));
     }
     // The closing tick stands in for the axis end, which lies at the surface's edge.
-    const int ClosingColumn = g.originX + g.width - 1;
+    const int closingColumn = g.originX + g.width - 1;
     surface.SetPenColor(FrameColor);
-    surface.MoveTo(ClosingColumn, g.baselineY);
-    surface.LineTo(ClosingColumn, g.baselineY + LongTick);
+    surface.MoveTo(closingColumn, g.baselineY);
+    surface.LineTo(closingColumn, g.baselineY + LongTick);
 }
 
 // A tick every 2 dB (4 rows) left of the frame, long every 20 dB, up to the top row.
