@@ -4,7 +4,8 @@
 // 1280x800 pixels after a change of its guard. Prints the opening time, then the median and range
 // of the recomputes, in milliseconds: quirnax_plan_window_bench [runs]
 #include "plan_window/plan_module.h"
-#include "toolkit/form.h"
+#include "toolkit/application.h"
+#include "toolkit/module_function.h"
 #include "window/tquirb.h"
 
 #include <QApplication>

@@ -8,7 +8,8 @@
 #include "command_line/report_format.h"
 #include "command_line/table_report.h"
 #include "plan_window/plan_module.h"
-#include "toolkit/form.h"
+#include "toolkit/application.h"
+#include "toolkit/module_function.h"
 #include "window/tquirb.h"
 
 #include <QWidget>

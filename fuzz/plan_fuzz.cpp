@@ -15,7 +15,7 @@
 //     inside it beyond them, and a range without a printed form holds no such multiple.
 #include "analysis/exact_numbers.h"
 #include "analysis/frequency_plan.h"
-#include "property_check.h"
+#include "fuzz/property_check.h"
 #include "tests/support/plan_brute_force.h"
 
 #include <algorithm>

@@ -34,9 +34,6 @@ public:
     // A message raised while the window is not yet on screen waits until it is.
     void ShowMessage(std::string_view text) override;
 
-    double InputF1() const { return F1; }
-    double InputF2() const { return F2; }
-
     // The planning window's way in. The opener is called with F1 and F2 by the chart's menu entry
     // "Frequenzplan …" and Ctrl+F; without one they do nothing.
     using PlanOpener = std::function<void(double f1, double f2)>;
