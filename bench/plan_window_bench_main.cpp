@@ -3,7 +3,7 @@
 // painted), and recomputing and repainting the converter's plan at order 25 on a chart of
 // 1280x800 pixels after a change of its guard. Prints the opening time, then the median and range
 // of the recomputes, in milliseconds: quirnax_plan_window_bench [runs]
-#include "toolkit/form.h"
+#include "toolkit/application.h"
 #include "window/plan_handle.h"
 #include "window/tquirb.h"
 

@@ -117,14 +117,14 @@ template <class Question> bool Searched(const Question& question, Interval Quest
 // and F2's the searched input chosen.
 template <class Question> class Reading {
 public:
-    std::variant<PlanQuestion, std::vector<FieldHint>> Read(
+    std::variant<analysis::PlanQuestion, std::vector<FieldHint>> Read(
         std::span<const FieldRow<Question>> rows, const std::vector<std::string>& values)
     {
         for (std::size_t i = 0; i < rows.size(); ++i)
             ReadField(rows[i].field, rows[i].member, values[i]);
         if (!hints_.empty())
             return std::move(hints_);
-        return PlanQuestion(question_);
+        return analysis::PlanQuestion(question_);
     }
 
 private:
@@ -238,10 +238,10 @@ std::vector<Field> FieldsOf(Tab tab)
     return tab == Tab::Receiver ? FieldsIn<R>(ReceiverRows) : FieldsIn<C>(ConverterRows);
 }
 
-std::string ProductsText(const std::vector<analysis::ProductPair>& products)
+std::string ProductsText(const std::vector<analysis::MixerProduct>& products)
 {
     std::string text;
-    for (const analysis::ProductPair& product : products) {
+    for (const analysis::MixerProduct& product : products) {
         if (!text.empty())
             text += ';';
         text += std::to_string(product.m) + ',' + std::to_string(product.n);
@@ -249,9 +249,9 @@ std::string ProductsText(const std::vector<analysis::ProductPair>& products)
     return text;
 }
 
-std::vector<analysis::ProductPair> ProductsOf(const std::string& text)
+std::vector<analysis::MixerProduct> ProductsOf(const std::string& text)
 {
-    std::vector<analysis::ProductPair> products;
+    std::vector<analysis::MixerProduct> products;
     std::size_t start = 0;
     while (start <= text.size()) {
         const std::size_t end = std::min(text.find(';', start), text.size());
@@ -269,7 +269,7 @@ std::vector<analysis::ProductPair> ProductsOf(const std::string& text)
     return products;
 }
 
-std::variant<PlanQuestion, std::vector<FieldHint>> ReadQuestion(
+std::variant<analysis::PlanQuestion, std::vector<FieldHint>> ReadQuestion(
     Tab tab, const std::vector<std::string>& values)
 {
     if (tab == Tab::Receiver)

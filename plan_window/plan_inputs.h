@@ -5,7 +5,6 @@
 #pragma once
 
 #include "analysis/frequency_plan.h"
-#include "plan_window/plan_module.h"
 
 #include <span>
 #include <string>
@@ -53,8 +52,8 @@ enum class Tab { Converter, Receiver };
 std::vector<Field> FieldsOf(Tab tab);
 
 // A field's value as the settings hold it: "F2" for a combo box, "3,-2;1,-1" for products.
-std::string ProductsText(const std::vector<analysis::ProductPair>& products);
-std::vector<analysis::ProductPair> ProductsOf(const std::string& text);
+std::string ProductsText(const std::vector<analysis::MixerProduct>& products);
+std::vector<analysis::MixerProduct> ProductsOf(const std::string& text);
 
 struct FieldHint {
     std::string field; // its name
@@ -65,7 +64,7 @@ struct FieldHint {
 // The tab's question read from its fields' values, given in the order of FieldsOf, or every field
 // that cannot be read with its hint. The planner may still refuse a question read here (F1 not
 // below F2, a bandwidth wider than the band, ...).
-std::variant<PlanQuestion, std::vector<FieldHint>> ReadQuestion(
+std::variant<analysis::PlanQuestion, std::vector<FieldHint>> ReadQuestion(
     Tab tab, const std::vector<std::string>& values);
 
 } // namespace plan_window

@@ -5,7 +5,6 @@
 #include "plan_window/plan_texts.h"
 #include "plan_window/question_tab.h"
 #include "plan_window/range_table.h"
-#include "plan_window/spur_chart_file.h"
 #include "plan_window/spur_chart_widget.h"
 
 #include <QHBoxLayout>
@@ -165,7 +164,7 @@ void PlanWindow::Recompute()
         return;
     }
     tab->ShowHints({});
-    ShowChart(SpurChartOf(std::get<PlanQuestion>(read)));
+    ShowChart(analysis::SpurChartOf(std::get<analysis::PlanQuestion>(read)));
 }
 
 void PlanWindow::ShowChart(
@@ -202,13 +201,13 @@ void PlanWindow::ShowCursor()
     if (!chart)
         return;
     switch (chart->search) {
-    case analysis::ChartSearch::F1:
+    case analysis::SearchedInput::F1:
         chart_->SetCursor(mainF1_);
         break;
-    case analysis::ChartSearch::F2:
+    case analysis::SearchedInput::F2:
         chart_->SetCursor(mainF2_);
         break;
-    case analysis::ChartSearch::If:
+    case analysis::SearchedInput::If:
         chart_->SetCursor(chosenIf_);
         break;
     }
@@ -242,23 +241,20 @@ bool PlanWindow::Choose(const std::string& text)
         return false;
     const double mhz = analysis::ToDouble(*value);
     switch (chart->search) {
-    case analysis::ChartSearch::F1:
+    case analysis::SearchedInput::F1:
         mainF1_ = mhz;
         break;
-    case analysis::ChartSearch::F2:
+    case analysis::SearchedInput::F2:
         mainF2_ = mhz;
         break;
-    case analysis::ChartSearch::If:
+    case analysis::SearchedInput::If:
         chosenIf_ = mhz;
         ShowCursor();
         return true;
     }
     ShowCursor();
-    if (sender_) {
-        sender_(chart->search == analysis::ChartSearch::F1 ? analysis::SearchedInput::F1
-                                                           : analysis::SearchedInput::F2,
-            text);
-    }
+    if (sender_)
+        sender_(chart->search, text);
     return true;
 }
 

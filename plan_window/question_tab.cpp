@@ -169,14 +169,14 @@ void QuestionTab::Show(const std::vector<std::string>& values)
     emit Changed();
 }
 
-void QuestionTab::ListProducts(const std::vector<analysis::ProductPair>& checked)
+void QuestionTab::ListProducts(const std::vector<analysis::MixerProduct>& checked)
 {
     const QSignalBlocker quiet(products_);
     products_->clear();
-    std::vector<analysis::ProductPair> pairs = analysis::ProductPairsUpToOrder(order_->value());
+    std::vector<analysis::MixerProduct> pairs = analysis::MixerProductsUpToOrder(order_->value());
     std::ranges::stable_sort(pairs, {},
-        [](analysis::ProductPair pair) { return analysis::ProductOrder(pair.m, pair.n); });
-    for (const analysis::ProductPair pair : pairs) {
+        [](analysis::MixerProduct pair) { return analysis::ProductOrder(pair.m, pair.n); });
+    for (const analysis::MixerProduct pair : pairs) {
         auto* item = new QListWidgetItem(
             QStringLiteral("%1 (Ordnung %2)")
                 .arg(QString::fromStdString(analysis::ProductNotation(pair.m, pair.n)))
@@ -190,9 +190,9 @@ void QuestionTab::ListProducts(const std::vector<analysis::ProductPair>& checked
     }
 }
 
-std::vector<analysis::ProductPair> QuestionTab::CheckedProducts() const
+std::vector<analysis::MixerProduct> QuestionTab::CheckedProducts() const
 {
-    std::vector<analysis::ProductPair> checked;
+    std::vector<analysis::MixerProduct> checked;
     for (int row = 0; row < products_->count(); ++row) {
         const QListWidgetItem* item = products_->item(row);
         if (item->checkState() == Qt::Checked)

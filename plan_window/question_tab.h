@@ -36,8 +36,8 @@ private:
     // Sets every control; Changed is emitted once at the end.
     void Show(const std::vector<std::string>& values);
     // The products up to the order, by order, each checkable, those given checked.
-    void ListProducts(const std::vector<analysis::ProductPair>& checked);
-    std::vector<analysis::ProductPair> CheckedProducts() const;
+    void ListProducts(const std::vector<analysis::MixerProduct>& checked);
+    std::vector<analysis::MixerProduct> CheckedProducts() const;
 
     std::vector<Field> fields_;
     std::vector<QWidget*> controls_; // by field

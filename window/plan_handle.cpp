@@ -1,6 +1,6 @@
 #include "window/plan_handle.h"
 
-#include "toolkit/form.h"
+#include "toolkit/module_function.h"
 
 #include <QWidget>
 

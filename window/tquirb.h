@@ -32,9 +32,6 @@ public:
     // A message raised while the window is not yet on screen waits until it is.
     void ShowMessage(std::string_view text) override;
 
-    double InputF1() const { return F1; }
-    double InputF2() const { return F2; }
-
     void FormCreate();
     void FE1Change(toolkit::Control& Sender);
     void FE2Change(toolkit::Control& Sender);

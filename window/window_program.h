@@ -4,7 +4,7 @@
 #pragma once
 
 #include "plan_window/plan_module.h"
-#include "toolkit/form.h"
+#include "toolkit/application.h"
 #include "window/tquirb.h"
 
 #include <optional>

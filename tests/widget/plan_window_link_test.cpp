@@ -3,7 +3,7 @@
 #include "plan_window/plan_window.h"
 #include "plan_window/range_table.h"
 #include "plan_window/spur_chart_widget.h"
-#include "tquirb_test_window.h"
+#include "tests/widget/tquirb_test_window.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -87,7 +87,6 @@ TEST_F(PlanWindowLinkTest, AChosenRowGoesIntoTheMainWindowWhichRunsAtOnce)
 
     ChooseRow(0); // F1 free from 100 to 316/3
     EXPECT_EQ(Text("FE1"), "102.666667");
-    EXPECT_EQ(quirb.InputF1(), 102.666667);
     EXPECT_EQ(Caption("Wert1"), "42.333") << "the run's result: F2 - F1";
     EXPECT_NE(Find("PaintBox1")->grab().toImage(), before) << "the chart was drawn anew";
 
@@ -97,15 +96,14 @@ TEST_F(PlanWindowLinkTest, AChosenRowGoesIntoTheMainWindowWhichRunsAtOnce)
     Plan()->findChild<QComboBox*>("gesucht")->setCurrentIndex(1);
     const analysis::SpurChart& chart
         = *Plan()->findChild<plan_window::SpurChartWidget*>("diagramm")->Chart();
-    ASSERT_EQ(chart.search, analysis::ChartSearch::F2);
+    ASSERT_EQ(chart.search, analysis::SearchedInput::F2);
     ASSERT_FALSE(chart.plan.free.empty());
     const analysis::FreeRange& first = chart.plan.free[0];
     ChooseRow(static_cast<int>(std::ranges::count_if(chart.plan.forbidden,
         [&](const analysis::ForbiddenRange& range) { return range.from < first.from; })));
     EXPECT_EQ(Text("FE1"), "102.666667");
     EXPECT_EQ(Text("FE2"), plan_window::PlainMhz((first.from + first.to) / 2));
-    EXPECT_EQ(quirb.InputF2(), Text("FE2").toDouble());
-    EXPECT_EQ(Caption("Wert1"), QString::number(quirb.InputF2() - 102.666667, 'f', 3));
+    EXPECT_EQ(Caption("Wert1"), QString::number(Text("FE2").toDouble() - 102.666667, 'f', 3));
 }
 
 } // namespace
