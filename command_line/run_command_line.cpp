@@ -63,24 +63,22 @@ int Refused(analysis::PlanRefusal refusal, const Invocation& invocation)
         PrintError(Trimmed(analysis::RefusalText));
         return ExitFailure;
     }
-    const analysis::ReceiverIfQuestion& receiver = invocation.receiver;
+    // The other refusals are the receiver's, or of quantities that the reading did not give.
+    const auto* receiver = std::get_if<analysis::ReceiverIfQuestion>(&invocation.question);
     const auto text = [](const analysis::Fraction& value) { return analysis::FractionText(value); };
-    switch (refusal) {
-    case PlanRefusal::BandwidthWiderThanBand:
-        PrintError("--bandwidth: " + text(receiver.bandwidth) + " MHz is wider than the band "
-            + text(receiver.band.low) + ":" + text(receiver.band.high));
-        break;
-    case PlanRefusal::IfReachesZero:
-        PrintError("--if: the IF passband reaches 0 MHz, for the low end "
-            + text(receiver.ifRange.low) + " lies at or below half the bandwidth and the guard ("
-            + text(receiver.bandwidth / 2 + receiver.guard) + " MHz)");
-        break;
-    case PlanRefusal::LowLoNotAboveZero:
-        PrintError("--lo: a low LO falls to 0 MHz or below for some tuned frequency and IF");
-        break;
-    default:
+    if (receiver && refusal == PlanRefusal::BandwidthWiderThanBand) {
+        PrintError(Dashed(option::Bandwidth) + ": " + text(receiver->bandwidth)
+            + " MHz is wider than the band " + text(receiver->band.low) + ":"
+            + text(receiver->band.high));
+    } else if (receiver && refusal == PlanRefusal::IfReachesZero) {
+        PrintError(Dashed(option::If) + ": the IF passband reaches 0 MHz, for the low end "
+            + text(receiver->ifRange.low) + " lies at or below half the bandwidth and the guard ("
+            + text(receiver->bandwidth / 2 + receiver->guard) + " MHz)");
+    } else if (refusal == PlanRefusal::LowLoNotAboveZero) {
+        PrintError(Dashed(option::Lo)
+            + ": a low LO falls to 0 MHz or below for some tuned frequency and IF");
+    } else {
         PrintError("the planner cannot take this question");
-        break;
     }
     return ExitUsage;
 }
@@ -97,10 +95,8 @@ int WriteChart(const Invocation& invocation, const char* programPath)
         PrintError("cannot load the plan module: " + failure);
         return ExitFailure;
     }
-    const plan_window::ChartRequest request { invocation.mode == Mode::PlanIf
-            ? plan_window::PlanQuestion(invocation.receiver)
-            : plan_window::PlanQuestion(invocation.converter),
-        invocation.chartPath, invocation.chartWidth, invocation.chartHeight };
+    const plan_window::ChartRequest request { invocation.question, invocation.chartPath,
+        invocation.chartWidth, invocation.chartHeight };
     plan_window::ChartFailure chartFailure;
     if (write(request, &chartFailure))
         return ExitSuccess;

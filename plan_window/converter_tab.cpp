@@ -23,17 +23,17 @@ const ConverterTexts FirstStart { .searched = analysis::SearchedInput::F1,
     .order = 5,
     .wanted = { { 1, -1 } } };
 
-QString PairsText(const std::vector<analysis::ProductPair>& pairs)
+QString PairsText(const std::vector<analysis::MixerProduct>& pairs)
 {
     QStringList texts;
-    for (const analysis::ProductPair& pair : pairs)
+    for (const analysis::MixerProduct& pair : pairs)
         texts << QStringLiteral("%1,%2").arg(pair.m).arg(pair.n);
     return texts.join(QLatin1Char(';'));
 }
 
-std::vector<analysis::ProductPair> PairsOf(const QString& text)
+std::vector<analysis::MixerProduct> PairsOf(const QString& text)
 {
-    std::vector<analysis::ProductPair> pairs;
+    std::vector<analysis::MixerProduct> pairs;
     for (const QString& pair : text.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
         const QStringList numbers = pair.split(QLatin1Char(','));
         bool mRead = false;
@@ -149,7 +149,7 @@ void ConverterTab::Restore(const QSettings& settings)
         = { text("kanalVon", FirstStart.channel.from), text("kanalBis", FirstStart.channel.to) },
         .guard = text("schutz", FirstStart.guard),
         .order = std::clamp(
-            settings.value("ordnung", FirstStart.order).toInt(), 1, analysis::PlanHighestOrder),
+            settings.value("ordnung", FirstStart.order).toInt(), 1, analysis::HighestOrder),
         .wanted = settings.contains("gewollt") ? PairsOf(settings.value("gewollt").toString())
                                                : FirstStart.wanted });
 }
@@ -174,14 +174,14 @@ void ConverterTab::Show(const ConverterTexts& texts)
     emit Changed();
 }
 
-void ConverterTab::ListWanted(const std::vector<analysis::ProductPair>& checked)
+void ConverterTab::ListWanted(const std::vector<analysis::MixerProduct>& checked)
 {
     const QSignalBlocker quiet(wanted_);
     wanted_->clear();
-    std::vector<analysis::ProductPair> pairs = analysis::ProductPairsUpToOrder(order_->value());
+    std::vector<analysis::MixerProduct> pairs = analysis::MixerProductsUpToOrder(order_->value());
     std::ranges::stable_sort(pairs, {},
-        [](analysis::ProductPair pair) { return analysis::ProductOrder(pair.m, pair.n); });
-    for (const analysis::ProductPair pair : pairs) {
+        [](analysis::MixerProduct pair) { return analysis::ProductOrder(pair.m, pair.n); });
+    for (const analysis::MixerProduct pair : pairs) {
         auto* item = new QListWidgetItem(
             QStringLiteral("%1 (Ordnung %2)")
                 .arg(QString::fromStdString(analysis::ProductNotation(pair.m, pair.n)))
@@ -195,9 +195,9 @@ void ConverterTab::ListWanted(const std::vector<analysis::ProductPair>& checked)
     }
 }
 
-std::vector<analysis::ProductPair> ConverterTab::CheckedWanted() const
+std::vector<analysis::MixerProduct> ConverterTab::CheckedWanted() const
 {
-    std::vector<analysis::ProductPair> checked;
+    std::vector<analysis::MixerProduct> checked;
     for (int row = 0; row < wanted_->count(); ++row) {
         const QListWidgetItem* item = wanted_->item(row);
         if (item->checkState() == Qt::Checked)

@@ -36,8 +36,8 @@ private:
     // Sets every control; Changed is emitted once more at the end.
     void Show(const ConverterTexts& texts);
     // The products up to the order, by order, each checkable, those checked before still checked.
-    void ListWanted(const std::vector<analysis::ProductPair>& checked);
-    std::vector<analysis::ProductPair> CheckedWanted() const;
+    void ListWanted(const std::vector<analysis::MixerProduct>& checked);
+    std::vector<analysis::MixerProduct> CheckedWanted() const;
 
     QComboBox* searched_;
     FrequencyField* f1From_;

@@ -68,7 +68,7 @@ QSpinBox* OrderSpinBox(const QString& objectName, QWidget* parent)
 {
     auto* order = new QSpinBox(parent);
     order->setObjectName(objectName);
-    order->setRange(1, analysis::PlanHighestOrder);
+    order->setRange(1, analysis::HighestOrder);
     order->setAccessibleName(QStringLiteral("Ordnung"));
     return order;
 }

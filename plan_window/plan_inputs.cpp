@@ -78,8 +78,7 @@ private:
 
 } // namespace
 
-std::variant<analysis::ConverterQuestion, std::vector<FieldHint>> ReadConverter(
-    const ConverterTexts& texts)
+ReadQuestion ReadConverter(const ConverterTexts& texts)
 {
     Reader reader;
     const bool searchF1 = texts.searched == analysis::SearchedInput::F1;
@@ -103,8 +102,7 @@ std::variant<analysis::ConverterQuestion, std::vector<FieldHint>> ReadConverter(
         .wanted = texts.wanted };
 }
 
-std::variant<analysis::ReceiverIfQuestion, std::vector<FieldHint>> ReadReceiver(
-    const ReceiverTexts& texts)
+ReadQuestion ReadReceiver(const ReceiverTexts& texts)
 {
     Reader reader;
     const std::optional<Interval> band

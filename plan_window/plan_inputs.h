@@ -26,7 +26,7 @@ struct ConverterTexts {
     RangeTexts channel;
     std::string guard;
     int order = 5;
-    std::vector<analysis::ProductPair> wanted;
+    std::vector<analysis::MixerProduct> wanted;
 };
 
 struct ReceiverTexts {
@@ -63,9 +63,8 @@ struct FieldHint {
 
 // The question, or every field that cannot be read with its hint. The planner may still refuse a
 // question read here (F1 not below F2, a bandwidth wider than the band, ...).
-std::variant<analysis::ConverterQuestion, std::vector<FieldHint>> ReadConverter(
-    const ConverterTexts& texts);
-std::variant<analysis::ReceiverIfQuestion, std::vector<FieldHint>> ReadReceiver(
-    const ReceiverTexts& texts);
+using ReadQuestion = std::variant<analysis::PlanQuestion, std::vector<FieldHint>>;
+ReadQuestion ReadConverter(const ConverterTexts& texts);
+ReadQuestion ReadReceiver(const ReceiverTexts& texts);
 
 } // namespace plan_window

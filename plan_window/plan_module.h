@@ -13,11 +13,9 @@
 
 namespace plan_window {
 
-using PlanQuestion = std::variant<analysis::ConverterQuestion, analysis::ReceiverIfQuestion>;
-
 // A chart file of a question: PNG, SVG or PDF by the path's extension, width x height pixels.
 struct ChartRequest {
-    PlanQuestion question;
+    analysis::PlanQuestion question;
     std::string path;
     int width;
     int height;

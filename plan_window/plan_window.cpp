@@ -152,25 +152,19 @@ void PlanWindow::Present()
 
 void PlanWindow::Recompute()
 {
-    if (tabs_->currentIndex() == ReceiverPage) {
-        auto read = ReadReceiver(receiver_->Texts());
-        if (const auto* hints = std::get_if<std::vector<FieldHint>>(&read)) {
-            receiver_->ShowHints(*hints);
-            ShowChart(std::nullopt);
-            return;
-        }
-        receiver_->ShowHints({});
-        ShowChart(analysis::ReceiverIfSpurChart(std::get<analysis::ReceiverIfQuestion>(read)));
-        return;
-    }
-    auto read = ReadConverter(converter_->Texts());
-    if (const auto* hints = std::get_if<std::vector<FieldHint>>(&read)) {
-        converter_->ShowHints(*hints);
+    const bool onReceiver = tabs_->currentIndex() == ReceiverPage;
+    const auto read
+        = onReceiver ? ReadReceiver(receiver_->Texts()) : ReadConverter(converter_->Texts());
+    const auto* hints = std::get_if<std::vector<FieldHint>>(&read);
+    const std::vector<FieldHint> shown = hints ? *hints : std::vector<FieldHint> {};
+    if (onReceiver)
+        receiver_->ShowHints(shown);
+    else
+        converter_->ShowHints(shown);
+    if (hints)
         ShowChart(std::nullopt);
-        return;
-    }
-    converter_->ShowHints({});
-    ShowChart(analysis::ConverterSpurChart(std::get<analysis::ConverterQuestion>(read)));
+    else
+        ShowChart(analysis::SpurChartOf(std::get<analysis::PlanQuestion>(read)));
 }
 
 void PlanWindow::ShowChart(
@@ -207,13 +201,13 @@ void PlanWindow::ShowCursor()
     if (!chart)
         return;
     switch (chart->search) {
-    case analysis::ChartSearch::F1:
+    case analysis::SearchedInput::F1:
         chart_->SetCursor(mainF1_);
         break;
-    case analysis::ChartSearch::F2:
+    case analysis::SearchedInput::F2:
         chart_->SetCursor(mainF2_);
         break;
-    case analysis::ChartSearch::If:
+    case analysis::SearchedInput::If:
         chart_->SetCursor(chosenIf_);
         break;
     }
@@ -247,23 +241,20 @@ bool PlanWindow::Choose(const std::string& text)
         return false;
     const double mhz = analysis::ToDouble(*value);
     switch (chart->search) {
-    case analysis::ChartSearch::F1:
+    case analysis::SearchedInput::F1:
         mainF1_ = mhz;
         break;
-    case analysis::ChartSearch::F2:
+    case analysis::SearchedInput::F2:
         mainF2_ = mhz;
         break;
-    case analysis::ChartSearch::If:
+    case analysis::SearchedInput::If:
         chosenIf_ = mhz;
         ShowCursor();
         return true;
     }
     ShowCursor();
-    if (sender_) {
-        sender_(chart->search == analysis::ChartSearch::F1 ? analysis::SearchedInput::F1
-                                                           : analysis::SearchedInput::F2,
-            text);
-    }
+    if (sender_)
+        sender_(chart->search, text);
     return true;
 }
 

@@ -94,7 +94,7 @@ void ReceiverTab::Restore(const QSettings& settings)
         .bandwidth = text("bandbreite", FirstStart.bandwidth),
         .guard = text("schutz", FirstStart.guard),
         .order = std::clamp(
-            settings.value("ordnung", FirstStart.order).toInt(), 1, analysis::PlanHighestOrder),
+            settings.value("ordnung", FirstStart.order).toInt(), 1, analysis::HighestOrder),
         .lo = settings.value("lo").toString() == "unterhalb" ? analysis::LoSide::Low
                                                              : analysis::LoSide::High });
 }

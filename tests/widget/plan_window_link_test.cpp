@@ -98,7 +98,7 @@ TEST_F(PlanWindowLinkTest, AChosenRowGoesIntoTheMainWindowWhichRunsAtOnce)
     Plan()->findChild<QComboBox*>("gesucht")->setCurrentIndex(1);
     const analysis::SpurChart& chart
         = *Plan()->findChild<plan_window::SpurChartWidget*>("diagramm")->Chart();
-    ASSERT_EQ(chart.search, analysis::ChartSearch::F2);
+    ASSERT_EQ(chart.search, analysis::SearchedInput::F2);
     ASSERT_FALSE(chart.plan.free.empty());
     const analysis::FreeRange& first = chart.plan.free[0];
     ChooseRow(static_cast<int>(std::ranges::count_if(chart.plan.forbidden,
