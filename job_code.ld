@@ -21,6 +21,7 @@ SECTIONS
     *:products_report.cpp.o(.text .text.unlikely)
     *:report_format.cpp.o(.text .text.unlikely)
     *:table_report.cpp.o(.text .text.unlikely)
+    *:run_command_line.cpp.o(.text .text.unlikely)
   }
 }
 INSERT AFTER .text;

@@ -69,7 +69,6 @@ QSpinBox* OrderSpinBox(const QString& objectName, QWidget* parent)
     auto* order = new QSpinBox(parent);
     order->setObjectName(objectName);
     order->setRange(1, analysis::HighestOrder);
-    order->setAccessibleName(QStringLiteral("Ordnung"));
     return order;
 }
 

@@ -11,6 +11,9 @@ namespace window {
 
 namespace {
 
+// The message when the planning window's module cannot be loaded, before the reason.
+constexpr std::string_view PlanModuleMissing = "Der Frequenzplan ist nicht zu öffnen.\n";
+
 const toolkit::PictureTexts PictureTexts {
     .documentName = "quirnax",
     .saveTitle = "Bild speichern",
@@ -24,7 +27,7 @@ const toolkit::PictureTexts PictureTexts {
 
 } // namespace
 
-Tquirb::Tquirb(StartTexts start)
+Tquirb::Tquirb(StartTexts start, const plan_window::PlanEntries* plan)
     : Form(MainWindow(), MainWindowControls(), MainWindowIcon())
     , Infohelp(ControlNamed("Infohelp"))
     , HilfeEin(ControlNamed("HilfeEin"))
@@ -37,6 +40,9 @@ Tquirb::Tquirb(StartTexts start)
     , Spektrum(ControlNamed("Spektrum"))
     , runControls_(BindRunControls(*this, *this))
     , start_(std::move(start))
+    , plan_([this](analysis::SearchedInput input,
+                const std::string& text) { EnterInput(input, text); },
+          plan)
 {
     BindEvents();
     FormCreate();
@@ -70,11 +76,6 @@ void Tquirb::ShowMessage(std::string_view text)
         Form::ShowMessage(text);
     else
         heldMessage_ = text;
-}
-
-void Tquirb::SetPlanOpener(PlanOpener opener)
-{
-    planOpener_ = std::move(opener);
 }
 
 void Tquirb::EnterInput(analysis::SearchedInput input, std::string_view text)
@@ -170,8 +171,8 @@ void Tquirb::BildDruckenClick(toolkit::Control&)
 
 void Tquirb::FrequenzplanClick(toolkit::Control&)
 {
-    if (planOpener_)
-        planOpener_(F1, F2);
+    if (const auto failure = plan_.Open(F1, F2))
+        ShowMessage(std::string(PlanModuleMissing) + *failure);
 }
 
 // Which handler each control event and each window command reaches.

@@ -1,5 +1,6 @@
-#include "plan_window/main_window_link.h"
+#include "plan_window/plan_module.h"
 #include "plan_window/plan_texts.h"
+#include "plan_window/plan_window.h"
 #include "plan_window/range_table.h"
 #include "plan_window/spur_chart_widget.h"
 #include "tests/widget/tquirb_test_window.h"
@@ -15,24 +16,23 @@ using plan_window::PlanWindow;
 
 class PlanWindowLinkTest : public TquirbTest {
 protected:
-    // The main window reaches the planning window as the program wires it, without the module.
+    // The main window reaches the planning window through the module's entries, linked here.
     PlanWindowLinkTest()
+        : TquirbTest(QuirnaxPlanEntries())
     {
         ForgetSettings();
-        quirb.SetPlanOpener([this](double f1, double f2) {
-            plan_window::OpenPlanWindow(
-                planning, f1, f2, [this](analysis::SearchedInput input, const std::string& text) {
-                    quirb.EnterInput(input, text);
-                });
-        });
     }
-    ~PlanWindowLinkTest() override
-    {
-        planning.reset();
-        ForgetSettings();
-    }
+    ~PlanWindowLinkTest() override { ForgetSettings(); }
 
-    PlanWindow* Plan() const { return static_cast<PlanWindow*>(planning.get()); }
+    // The planning window, once the main window has built it.
+    static PlanWindow* Plan()
+    {
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            if (auto* plan = qobject_cast<PlanWindow*>(window))
+                return plan;
+        }
+        return nullptr;
+    }
     void SetUp() override { ShowWindow(); }
 
     static void ForgetSettings()
@@ -58,8 +58,6 @@ protected:
         table->setCurrentCell(row, 0);
         QTest::keyClick(table, Qt::Key_Return);
     }
-
-    std::unique_ptr<QWidget> planning;
 };
 
 TEST_F(PlanWindowLinkTest, OpensOnFirstUseWithTheMainWindowsInputs)

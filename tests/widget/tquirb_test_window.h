@@ -83,6 +83,12 @@ inline void ShowAndWait(Tquirb& quirb)
 
 class TquirbTest : public ::testing::Test {
 protected:
+    // With the planning window's entries given, it opens without its module.
+    explicit TquirbTest(const plan_window::PlanEntries* plan = nullptr)
+        : quirb({}, plan)
+    {
+    }
+
     QWidget* window() { return MainWindowWidget(); }
     void ShowWindow() { ShowAndWait(quirb); }
 
