@@ -3,6 +3,7 @@
 #include "analysis/exact_numbers.h"
 #include "analysis/mixer_products.h"
 #include "command_line/report_format.h"
+#include "plan_window/plan_names.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -20,9 +21,7 @@ using analysis::Fraction;
 using analysis::Rounding;
 using analysis::SixDecimals;
 
-// The report's names of the searched frequency and of the products' inputs, by what is searched.
-constexpr analysis::PlanNaming Names { { { "F1", "f1", "f2" }, { "F2", "f1", "f2" },
-    { "IF", "rf", "lo" } } };
+constexpr const analysis::PlanNaming& Names = plan_window::CommandLineNames;
 
 std::string Expression(
     const analysis::ForbiddingProduct& product, const analysis::Searched& searched)
@@ -154,7 +153,8 @@ QJsonObject Inputs(const analysis::ConverterQuestion& question)
     QJsonArray wanted;
     for (const analysis::MixerProduct& product : question.wanted) {
         wanted.append(QJsonObject { { "m", product.m }, { "n", product.n },
-            { "expression", ToQString(analysis::ProductNotation(product)) } });
+            { "expression",
+                ToQString(analysis::ProductNotation(analysis::PositivePair(product))) } });
     }
     const bool searchesF1 = question.searched == analysis::SearchedInput::F1;
     return { { "question", "converter" }, { "f1", InputValue(question.f1) },

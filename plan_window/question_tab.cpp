@@ -1,6 +1,7 @@
 #include "plan_window/question_tab.h"
 
 #include "analysis/mixer_products.h"
+#include "plan_window/plan_texts.h"
 
 #include <QComboBox>
 #include <QFormLayout>
@@ -23,11 +24,6 @@ bool IsFrequency(Reader reader)
 QString Text(const char* text)
 {
     return QString::fromUtf8(text);
-}
-
-QString ProductText(analysis::MixerProduct pair)
-{
-    return QString::fromStdString(analysis::ProductNotation(pair));
 }
 
 } // namespace
@@ -220,7 +216,8 @@ void QuestionTab::ListProducts(const std::vector<analysis::MixerProduct>& checke
     for (const analysis::MixerProduct pair : pairs) {
         const int pairOrder = analysis::ProductOrder(pair.m, pair.n);
         auto* item = new QListWidgetItem(
-            QStringLiteral("%1 (Ordnung %2)").arg(ProductText(pair)).arg(pairOrder), products_);
+            QStringLiteral("%1 (Ordnung %2)").arg(WantedProductText(pair)).arg(pairOrder),
+            products_);
         item->setData(MRole, pair.m);
         item->setData(NRole, pair.n);
         item->setFlags(Qt::ItemIsUserCheckable | Qt::ItemIsSelectable

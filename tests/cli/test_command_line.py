@@ -70,7 +70,7 @@ frequency  order  m  n  expression
 """
 
 # The converter of a 2 m transverter: its LO (F1) searched from 100 to 130 MHz for a 28-30 MHz IF
-# and a 144-146 MHz band (F2). 3*f1 - 2*f2 hits the IF from 316/3 to 322/3; 2*f1 - 2*f2 from 129.
+# and a 144-146 MHz band (F2). 3*f1 - 2*f2 hits the IF from 316/3 to 322/3; 2*f2 - 2*f1 from 129.
 PLAN_TRANSVERTER = ["--plan", "100:130", "144:146", "--band", "28:30", "--order", "5",
                     "--wanted", "f2 - f1", "--search", "f1"]
 PLAN_TRANSVERTER_TEXT = """\
@@ -84,7 +84,7 @@ Free:
 Forbidden:
       from          to     width  products
 105.333333  107.333334  2.000000  3*f1 - 2*f2 (order 5)
-129.000000  130.000000  1.000000  2*f1 - 2*f2 (order 4)
+129.000000  130.000000  1.000000  2*f2 - 2*f1 (order 4)
 """
 
 # A receiver for 144-146 MHz with a 0.5 MHz wide IF and a high LO, its IF searched from 1 to 140.
@@ -94,7 +94,7 @@ PLAN_RECEIVER_CSV = (
     "free,3.750001,46.749999,15/4,187/4,\r\n"
     "free,49.916667,70.999999,599/12,71,\r\n"
     "free,74.000001,140.000000,74,140,\r\n"
-    "forbidden,1.000000,3.750000,1,15/4,\"rf - lo (order 2, image); 2*rf - 2*lo (order 4)\"\r\n"
+    "forbidden,1.000000,3.750000,1,15/4,\"rf - lo (order 2, image); 2*lo - 2*rf (order 4)\"\r\n"
     "forbidden,46.750000,49.916667,187/4,599/12,3*rf - 2*lo (order 5)\r\n"
     "forbidden,71.000000,74.000000,71,74,2*rf - lo (order 3)\r\n")
 
@@ -209,6 +209,10 @@ CASES = [
     Case("export refused", ["--export", "{folder}/chart.png", "12", "10"], 1,
          err="quirnax: F2 muß > F1 sein!\n", files={"chart.png": None}),
     Case("plan of a transverter's LO", PLAN_TRANSVERTER, 0, PLAN_TRANSVERTER_TEXT),
+    # The wanted product in any case, with or without blanks, either way round.
+    *(Case(f"wanted written {wanted!r}", [*PLAN_TRANSVERTER[:7], "--wanted", wanted,
+                                          *PLAN_TRANSVERTER[9:]], 0, PLAN_TRANSVERTER_TEXT)
+      for wanted in ("F2 - F1", "f2-f1", " F1 -F2 ", "-1,1")),
     Case("the usual LO at order 7", [*PLAN_TRANSVERTER[:6], "7", *PLAN_TRANSVERTER[7:],
          "--format", "json"], 0, plan_json(lambda plan, ranges:
          ("115", "117", True, True) in ranges(plan["forbidden"])
@@ -221,7 +225,7 @@ CASES = [
                                           ("129", "130", True, True)]
         and plan["free"][0]["to_mhz"] == 316 / 3
         and plan["f1"] == {"from": "100", "to": "130"} and plan["search"] == "f1"
-        and plan["wanted"] == [{"m": 1, "n": -1, "expression": "f1 - f2"}])),
+        and plan["wanted"] == [{"m": 1, "n": -1, "expression": "f2 - f1"}])),
     Case("receiver's IF", [*PLAN_RECEIVER, "--format", "csv"], 0, PLAN_RECEIVER_CSV),
     Case("receiver's image in JSON", [*PLAN_RECEIVER, "--format", "json"], 0, plan_json(
         lambda plan, ranges: plan["forbidden"][0]["products"][0] == {

@@ -247,7 +247,7 @@ class OpenedFromTheMainWindow(PlanWindowTest):
 
 class RecomputedOnKeys(PlanWindowTest):
     def test_the_order_typed_or_stepped_changes_the_table_and_the_summary(self):
-        """Order 3 leaves the whole range free; stepping up brings back 2*f1 - 2*f2 (order 4) and
+        """Order 3 leaves the whole range free; stepping up brings back 2*f2 - 2*f1 (order 4) and
         then 3*f1 - 2*f2 (order 5), each time in the table and the summary."""
         self.open_plan()
         order = self.find("Ordnung", "spin button")
@@ -261,13 +261,13 @@ class RecomputedOnKeys(PlanWindowTest):
             (lambda: self.server.press("Up"),
              "F1 frei in 1 Bereich: 29 von 30 MHz.",
              [("frei", "100.000000", "128.999999", "29.000000", ""),
-              ("gesperrt", "129.000000", "130.000000", "1.000000", "2*f1 - 2*f2 (Ordnung 4)")]),
+              ("gesperrt", "129.000000", "130.000000", "1.000000", "2*f2 - 2*f1 (Ordnung 4)")]),
             (lambda: self.server.press("Up"),
              "F1 frei in 2 Bereichen: 27 von 30 MHz.",
              [("frei", "100.000000", "105.333333", "5.333333", ""),
               ("gesperrt", "105.333333", "107.333334", "2.000000", "3*f1 - 2*f2 (Ordnung 5)"),
               ("frei", "107.333334", "128.999999", "21.666667", ""),
-              ("gesperrt", "129.000000", "130.000000", "1.000000", "2*f1 - 2*f2 (Ordnung 4)")]),
+              ("gesperrt", "129.000000", "130.000000", "1.000000", "2*f2 - 2*f1 (Ordnung 4)")]),
         ]
         for act, summary, rows in steps:
             with self.subTest(summary=summary):

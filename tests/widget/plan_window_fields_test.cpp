@@ -171,7 +171,7 @@ TEST_F(PlanWindowFieldsTest, WantedProductsStayTickedThroughEveryOrder)
     order->selectAll();
     QTest::keyClick(order, Qt::Key_1);
     EXPECT_EQ(order->value(), 1);
-    for (const char* start : { "f1 - f2 ", "3*f1 - 2*f2 " }) {
+    for (const char* start : { "f2 - f1 ", "3*f1 - 2*f2 " }) {
         SCOPED_TRACE(start);
         ASSERT_NE(item(start), nullptr);
         EXPECT_EQ(item(start)->checkState(), Qt::Checked);
@@ -179,7 +179,7 @@ TEST_F(PlanWindowFieldsTest, WantedProductsStayTickedThroughEveryOrder)
     }
     QTest::keyClick(order, Qt::Key_2);
     EXPECT_EQ(order->value(), 12);
-    for (const char* start : { "f1 - f2 ", "3*f1 - 2*f2 " }) {
+    for (const char* start : { "f2 - f1 ", "3*f1 - 2*f2 " }) {
         SCOPED_TRACE(start);
         ASSERT_NE(item(start), nullptr);
         EXPECT_EQ(item(start)->checkState(), Qt::Checked);

@@ -193,7 +193,7 @@ TEST_F(PlanWindowTest, EachControlRecomputesAtOnce)
             [&] { converter.guard = Fraction(1, 4); }, 0 },
         { "order", [&] { Find<QSpinBox>("umsetzerOrdnung")->setValue(7); },
             [&] { converter.order = 7; }, 0 },
-        { "a wanted product dropped", [&] { listed("f1 - f2 ")->setCheckState(Qt::Unchecked); },
+        { "a wanted product dropped", [&] { listed("f2 - f1 ")->setCheckState(Qt::Unchecked); },
             [&] { converter.wanted = {}; }, 0 },
         { "a wanted product added", [&] { listed("3*f1 - 2*f2 ")->setCheckState(Qt::Checked); },
             [&] {
