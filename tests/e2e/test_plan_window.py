@@ -390,6 +390,12 @@ class ReadByAScreenReader(PlanWindowTest):
                     raise self.failureException(f"the chart reads {chart.description!r}") from None
                 self.assertEqual([row[:3] for row in self.table_rows()], rows)
 
+        # Each field's tooltip is read as its description: what it means, with its unit.
+        for name, role, words in [("F1 von (MHz)", "text", "in MHz"),
+                                  ("Ordnung", "spin button", "von 1 bis 25")]:
+            with self.subTest(field=name):
+                self.assertIn(words, self.find(name, role).description)
+
 
 if __name__ == "__main__":
     def missing_parts():
