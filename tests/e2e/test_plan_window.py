@@ -394,6 +394,12 @@ class ReadByAScreenReader(PlanWindowTest):
                     raise self.failureException(f"the chart reads {chart.description!r}") from None
                 self.assertEqual([row[:3] for row in self.table_rows()], rows)
 
+    def test_the_menu_bar_reads_its_four_menus(self):
+        self.open_plan()
+        bar = self.find("Menüleiste", "menu bar")
+        self.assertEqual([bar.getChildAtIndex(i).name for i in range(bar.childCount)],
+                         ["Datei", "Bearbeiten", "Ansicht", "Hilfe"])
+
 
 if __name__ == "__main__":
     def missing_parts():
