@@ -19,7 +19,7 @@ std::string FrequencyText(double frequency)
     return Trimmed(analysis::FormatFixed(frequency, 5, 3));
 }
 
-std::string Json(const InputPair& inputs, int order, const std::optional<Band>& band,
+std::string Json(const InputPair& inputs, int order, const std::optional<analysis::MhzRange>& band,
     const std::vector<analysis::ListedProduct>& products)
 {
     QJsonArray array;
@@ -37,7 +37,7 @@ std::string Json(const InputPair& inputs, int order, const std::optional<Band>& 
 }
 
 // The line above the list that says which band was checked and what was found there.
-std::string BandLine(const Band& band, int order, std::size_t found)
+std::string BandLine(const analysis::MhzRange& band, int order, std::size_t found)
 {
     return "Products of order 1 to " + std::to_string(order) + " from " + FrequencyText(band.low)
         + " to " + FrequencyText(band.high)
@@ -46,8 +46,8 @@ std::string BandLine(const Band& band, int order, std::size_t found)
 
 } // namespace
 
-std::string ProductsReport(
-    const InputPair& inputs, int order, const std::optional<Band>& band, Format format)
+std::string ProductsReport(const InputPair& inputs, int order,
+    const std::optional<analysis::MhzRange>& band, Format format)
 {
     std::vector<analysis::ListedProduct> products
         = analysis::ProductsUpToOrder(inputs.f1, inputs.f2, order);

@@ -8,7 +8,7 @@
 namespace command_line {
 
 // The inputs must be accepted by the run (F1 < F2).
-std::string ProductsReport(
-    const InputPair& inputs, int order, const std::optional<Band>& band, Format format);
+std::string ProductsReport(const InputPair& inputs, int order,
+    const std::optional<analysis::MhzRange>& band, Format format);
 
 } // namespace command_line

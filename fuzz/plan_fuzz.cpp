@@ -20,7 +20,7 @@
 // second; a sample for each question keeps the fuzzer at thousands.
 #include "analysis/exact_numbers.h"
 #include "analysis/frequency_plan.h"
-#include "property_check.h"
+#include "fuzz/property_check.h"
 #include "tests/support/plan_brute_force.h"
 
 #include <algorithm>
@@ -95,7 +95,7 @@ std::string Described(const ConverterQuestion& q)
     std::string text = "converter: F1 " + Text(q.f1) + ", F2 " + Text(q.f2) + ", searched "
         + (q.searched == analysis::SearchedInput::F1 ? "F1" : "F2") + ", channel " + Text(q.channel)
         + ", guard " + FractionText(q.guard) + ", order " + std::to_string(q.order) + ", wanted";
-    for (const analysis::ProductPair& w : q.wanted)
+    for (const analysis::MixerProduct& w : q.wanted)
         text += " (" + std::to_string(w.m) + ", " + std::to_string(w.n) + ")";
     return text;
 }
@@ -216,7 +216,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     Bytes bytes(data, size);
     const std::uint8_t kind = bytes.Next();
-    const int order = 1 + bytes.Next() % analysis::PlanHighestOrder;
+    const int order = 1 + bytes.Next() % analysis::HighestOrder;
     const bool second = (kind & 2) != 0;
     if ((kind & 1) == 0) {
         ConverterQuestion question;
@@ -232,7 +232,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             const int n = bytes.Next() % 51 - 25;
             question.wanted.push_back({ m, n });
         }
-        Check(question, analysis::PlanConverter(question), bytes);
+        Check(question, analysis::PlanOf(question), bytes);
     } else {
         ReceiverIfQuestion question;
         question.band = bytes.Range();
@@ -241,7 +241,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         question.guard = bytes.Frequency();
         question.order = order;
         question.lo = second ? analysis::LoSide::Low : analysis::LoSide::High;
-        Check(question, analysis::PlanReceiverIf(question), bytes);
+        Check(question, analysis::PlanOf(question), bytes);
     }
     return 0;
 }
