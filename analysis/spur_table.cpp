@@ -1,0 +1,238 @@
+#include "analysis/spur_table.h"
+
+#include "analysis/numbers.h"
+
+#include <algorithm>
+#include <cctype>
+#include <charconv>
+#include <cstdlib>
+
+namespace analysis {
+
+namespace {
+
+struct Record {
+    int line; // where it starts
+    std::vector<std::string> fields;
+};
+
+using Records = std::vector<Record>;
+
+// The records of RFC 4180 text, ended by LF or CRLF; comment and empty lines left out.
+std::variant<Records, SpurTableError> SplitRecords(std::string_view text)
+{
+    if (text.starts_with("\xEF\xBB\xBF"))
+        text.remove_prefix(3);
+    Records records;
+    int line = 1;
+    std::size_t at = 0;
+    const auto lineEndsAt = [&](std::size_t i) {
+        return text[i] == '\n'
+            || (text[i] == '\r' && (i + 1 == text.size() || text[i + 1] == '\n'));
+    };
+    const auto skipLineEnd = [&] {
+        at += text[at] == '\r' && at + 1 < text.size() ? 2 : 1;
+        ++line;
+    };
+    while (at < text.size()) {
+        const std::size_t lineEnd = std::min(text.find('\n', at), text.size());
+        const std::string_view whole = text.substr(at, lineEnd - at);
+        if (whole.starts_with('#') || whole.find_first_not_of(" \t\r") == std::string_view::npos) {
+            at = lineEnd;
+            if (at < text.size())
+                skipLineEnd();
+            continue;
+        }
+        Record record { line, {} };
+        std::string field;
+        bool quoted = false; // the field began with a quote
+        bool inQuotes = false;
+        for (;;) {
+            if (at == text.size()) {
+                if (inQuotes)
+                    return SpurTableError { SpurTableFault::UnclosedQuote, record.line,
+                        static_cast<int>(record.fields.size()), field };
+                record.fields.push_back(std::move(field));
+                break;
+            }
+            const char c = text[at];
+            if (inQuotes) {
+                if (c == '"' && at + 1 < text.size() && text[at + 1] == '"') {
+                    field += '"';
+                    at += 2;
+                    continue;
+                }
+                if (c == '"')
+                    inQuotes = false;
+                else
+                    field += c;
+                line += c == '\n';
+                ++at;
+                continue;
+            }
+            if (c == ',' || lineEndsAt(at)) {
+                record.fields.push_back(std::move(field));
+                field.clear();
+                quoted = false;
+                if (c == ',') {
+                    ++at;
+                    continue;
+                }
+                skipLineEnd();
+                break;
+            }
+            // Blanks may stand around a quoted field; anything else beside quotes is malformed.
+            const bool blank = c == ' ' || c == '\t';
+            const bool onlyBlanks = field.find_first_not_of(" \t") == std::string::npos;
+            if (c == '"' && !quoted && onlyBlanks) {
+                quoted = inQuotes = true;
+                field.clear();
+            } else if (c == '"' || (quoted && !blank)) {
+                return SpurTableError { SpurTableFault::MisplacedQuote, line,
+                    static_cast<int>(record.fields.size()), field + c };
+            } else if (!quoted) {
+                field += c;
+            }
+            ++at;
+        }
+        records.push_back(std::move(record));
+    }
+    return records;
+}
+
+std::string_view WithoutBlanks(std::string_view text)
+{
+    const std::size_t first = text.find_first_not_of(" \t");
+    if (first == std::string_view::npos)
+        return {};
+    return text.substr(first, text.find_last_not_of(" \t") - first + 1);
+}
+
+// A number in the program's grammar with at least one digit ("." alone is no number here).
+std::optional<double> ReadDecibels(std::string_view text)
+{
+    if (text.find_first_of("0123456789") == std::string_view::npos)
+        return std::nullopt;
+    return ReadNumber(text);
+}
+
+bool IsHarmonic(std::string_view text, int harmonic)
+{
+    int value = -1;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    return error == std::errc {} && end == text.data() + text.size() && value == harmonic;
+}
+
+bool IsReferenceLine(const Record& record)
+{
+    std::string name(WithoutBlanks(record.fields.front()));
+    std::ranges::transform(name, name.begin(), [](unsigned char c) { return std::tolower(c); });
+    return name == "reference";
+}
+
+// "reference,P", also with empty fields after P as spreadsheets write them.
+std::optional<SpurTableError> ReadReference(const Record& record, SpurTable& table)
+{
+    const std::string level = record.fields.size() > 1 ? record.fields[1] : std::string();
+    const std::optional<double> read = ReadDecibels(WithoutBlanks(level));
+    if (!read)
+        return SpurTableError { SpurTableFault::ReferenceNotANumber, record.line, 1, level };
+    for (std::size_t i = 2; i < record.fields.size(); ++i) {
+        if (!WithoutBlanks(record.fields[i]).empty())
+            return SpurTableError { SpurTableFault::ReferenceNotANumber, record.line,
+                static_cast<int>(i), record.fields[i] };
+    }
+    table.referenceDbm = *read;
+    return std::nullopt;
+}
+
+std::optional<SpurTableError> ReadHeader(const Record& header)
+{
+    if (header.fields.size() < 2)
+        return SpurTableError { SpurTableFault::NoLoHarmonic, header.line, 1 };
+    for (std::size_t i = 1; i < header.fields.size(); ++i) {
+        const int harmonic = static_cast<int>(i) - 1;
+        if (!IsHarmonic(WithoutBlanks(header.fields[i]), harmonic))
+            return SpurTableError { SpurTableFault::LoHarmonicOutOfTurn, header.line,
+                static_cast<int>(i), header.fields[i], harmonic };
+    }
+    return std::nullopt;
+}
+
+std::optional<SpurTableError> ReadRow(
+    const Record& record, std::size_t headerFields, SpurTable& table)
+{
+    const int harmonic = static_cast<int>(table.rejections.size());
+    if (!IsHarmonic(WithoutBlanks(record.fields.front()), harmonic))
+        return SpurTableError { SpurTableFault::SignalHarmonicOutOfTurn, record.line, 0,
+            record.fields.front(), harmonic };
+    if (record.fields.size() > headerFields)
+        return SpurTableError { SpurTableFault::RowLongerThanHeader, record.line,
+            static_cast<int>(headerFields), record.fields[headerFields],
+            static_cast<int>(headerFields) };
+    std::vector<std::optional<double>>& row = table.rejections.emplace_back(headerFields - 1);
+    for (std::size_t i = 1; i < record.fields.size(); ++i) {
+        const std::string_view cell = WithoutBlanks(record.fields[i]);
+        if (cell.empty())
+            continue;
+        const std::optional<double> rejection = ReadDecibels(cell);
+        const int column = static_cast<int>(i);
+        if (!rejection)
+            return SpurTableError { SpurTableFault::CellNotANumber, record.line, column,
+                record.fields[i] };
+        if (*rejection < 0)
+            return SpurTableError { SpurTableFault::NegativeCell, record.line, column,
+                record.fields[i] };
+        row[i - 1] = *rejection;
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+std::variant<SpurTable, SpurTableError> ReadSpurTable(std::string_view text)
+{
+    auto split = SplitRecords(text);
+    if (const auto* error = std::get_if<SpurTableError>(&split))
+        return *error;
+    const Records& records = std::get<Records>(split);
+    const int lastLine
+        = 1 + static_cast<int>(std::ranges::count(text, '\n')) - (text.ends_with('\n') ? 1 : 0);
+
+    SpurTable table;
+    auto record = records.begin();
+    if (record != records.end() && IsReferenceLine(*record)) {
+        if (auto error = ReadReference(*record, table))
+            return *error;
+        ++record;
+    }
+    if (record == records.end())
+        return SpurTableError { SpurTableFault::NoHeader, std::max(lastLine, 1) };
+    if (auto error = ReadHeader(*record))
+        return *error;
+    const Record& header = *record;
+    for (++record; record != records.end(); ++record) {
+        if (auto error = ReadRow(*record, header.fields.size(), table))
+            return *error;
+    }
+    if (table.rejections.empty())
+        return SpurTableError { SpurTableFault::NoRows, header.line };
+    return table;
+}
+
+std::optional<double> ProductRejection(
+    const SpurTable& table, int signalHarmonic, int loHarmonic, double aboveReference)
+{
+    const auto s = static_cast<std::size_t>(std::abs(signalHarmonic));
+    const auto l = static_cast<std::size_t>(std::abs(loHarmonic));
+    if (s >= table.rejections.size() || l >= table.rejections[s].size() || !table.rejections[s][l])
+        return std::nullopt;
+    return *table.rejections[s][l] - (static_cast<double>(s) - 1) * aboveReference;
+}
+
+bool CountsAgainst(std::optional<double> rejection, double threshold)
+{
+    return !rejection || *rejection < threshold;
+}
+
+} // namespace analysis
