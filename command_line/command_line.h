@@ -3,6 +3,7 @@
 #pragma once
 
 #include "analysis/frequency_plan.h"
+#include "analysis/two_tone_levels.h"
 
 #include <optional>
 #include <string>
@@ -33,6 +34,7 @@ struct Invocation {
     Format format = Format::Text;
     int order = 3;
     std::optional<Band> band;
+    std::optional<analysis::TwoToneDrive> twoTone; // --tone-level, with --iip2 and --iip3
     std::string exportPath;
     int scale = 1;
     // The planner's questions, read exactly; --order goes into both once it is read.

@@ -169,8 +169,8 @@ int RunJob(const std::variant<Invocation, UsageError>& read, const char* program
     if (invocation.mode == Mode::Table)
         return PrintResult(TableReport(inputs, invocation.format));
     if (invocation.mode == Mode::Products)
-        return PrintResult(
-            ProductsReport(inputs, invocation.order, invocation.band, invocation.format));
+        return PrintResult(ProductsReport(
+            inputs, invocation.order, invocation.band, invocation.twoTone, invocation.format));
     return ExportPicture(inputs, invocation.exportPath, invocation.scale, programPath);
 }
 
