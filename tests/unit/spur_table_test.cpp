@@ -61,6 +61,7 @@ struct BadFile {
     int line;
     int column;
     std::string found;
+    friend void PrintTo(const BadFile& bad, std::ostream* out) { *out << bad.name; }
 };
 
 class BadSpurTableTest : public testing::TestWithParam<BadFile> { };
