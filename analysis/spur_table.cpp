@@ -18,84 +18,98 @@ struct Record {
 
 using Records = std::vector<Record>;
 
+// Where the text is read: the position and the line (from 1) it lies on.
+struct Cursor {
+    std::string_view text;
+    std::size_t at = 0;
+    int line = 1;
+
+    bool AtLineEnd() const
+    {
+        return text[at] == '\n'
+            || (text[at] == '\r' && (at + 1 == text.size() || text[at + 1] == '\n'));
+    }
+    void SkipLineEnd()
+    {
+        at += text[at] == '\r' && at + 1 < text.size() ? 2 : 1;
+        ++line;
+    }
+};
+
+// The record that starts at the cursor, which moves past its line end. Line breaks inside quotes
+// belong to the field.
+std::variant<Record, SpurTableError> NextRecord(Cursor& cursor)
+{
+    const std::string_view text = cursor.text;
+    Record record { cursor.line, {} };
+    std::string field;
+    bool quoted = false; // the field began with a quote
+    bool inQuotes = false;
+    const auto fault = [&](SpurTableFault kind, int line, std::string found) {
+        return SpurTableError { kind, line, static_cast<int>(record.fields.size()),
+            std::move(found) };
+    };
+    while (cursor.at < text.size()) {
+        const char c = text[cursor.at];
+        if (inQuotes) {
+            const bool doubled
+                = c == '"' && cursor.at + 1 < text.size() && text[cursor.at + 1] == '"';
+            if (c != '"' || doubled)
+                field += c;
+            inQuotes = c != '"' || doubled;
+            cursor.line += c == '\n';
+            cursor.at += doubled ? 2 : 1;
+            continue;
+        }
+        if (c == ',' || cursor.AtLineEnd()) {
+            record.fields.push_back(std::move(field));
+            field.clear();
+            quoted = false;
+            if (c != ',') {
+                cursor.SkipLineEnd();
+                return record;
+            }
+            ++cursor.at;
+            continue;
+        }
+        // Blanks may stand around a quoted field; anything else beside quotes is malformed.
+        const bool blank = c == ' ' || c == '\t';
+        if (c == '"' && !quoted && field.find_first_not_of(" \t") == std::string::npos) {
+            quoted = inQuotes = true;
+            field.clear();
+        } else if (c == '"' || (quoted && !blank)) {
+            return fault(SpurTableFault::MisplacedQuote, cursor.line, field + c);
+        } else if (!quoted) {
+            field += c;
+        }
+        ++cursor.at;
+    }
+    if (inQuotes)
+        return fault(SpurTableFault::UnclosedQuote, record.line, field);
+    record.fields.push_back(std::move(field));
+    return record;
+}
+
 // The records of RFC 4180 text, ended by LF or CRLF; comment and empty lines left out.
 std::variant<Records, SpurTableError> SplitRecords(std::string_view text)
 {
     if (text.starts_with("\xEF\xBB\xBF"))
         text.remove_prefix(3);
     Records records;
-    int line = 1;
-    std::size_t at = 0;
-    const auto lineEndsAt = [&](std::size_t i) {
-        return text[i] == '\n'
-            || (text[i] == '\r' && (i + 1 == text.size() || text[i + 1] == '\n'));
-    };
-    const auto skipLineEnd = [&] {
-        at += text[at] == '\r' && at + 1 < text.size() ? 2 : 1;
-        ++line;
-    };
-    while (at < text.size()) {
-        const std::size_t lineEnd = std::min(text.find('\n', at), text.size());
-        const std::string_view whole = text.substr(at, lineEnd - at);
+    Cursor cursor { text };
+    while (cursor.at < text.size()) {
+        const std::size_t lineEnd = std::min(text.find('\n', cursor.at), text.size());
+        const std::string_view whole = text.substr(cursor.at, lineEnd - cursor.at);
         if (whole.starts_with('#') || whole.find_first_not_of(" \t\r") == std::string_view::npos) {
-            at = lineEnd;
-            if (at < text.size())
-                skipLineEnd();
+            cursor.at = lineEnd;
+            if (cursor.at < text.size())
+                cursor.SkipLineEnd();
             continue;
         }
-        Record record { line, {} };
-        std::string field;
-        bool quoted = false; // the field began with a quote
-        bool inQuotes = false;
-        for (;;) {
-            if (at == text.size()) {
-                if (inQuotes)
-                    return SpurTableError { SpurTableFault::UnclosedQuote, record.line,
-                        static_cast<int>(record.fields.size()), field };
-                record.fields.push_back(std::move(field));
-                break;
-            }
-            const char c = text[at];
-            if (inQuotes) {
-                if (c == '"' && at + 1 < text.size() && text[at + 1] == '"') {
-                    field += '"';
-                    at += 2;
-                    continue;
-                }
-                if (c == '"')
-                    inQuotes = false;
-                else
-                    field += c;
-                line += c == '\n';
-                ++at;
-                continue;
-            }
-            if (c == ',' || lineEndsAt(at)) {
-                record.fields.push_back(std::move(field));
-                field.clear();
-                quoted = false;
-                if (c == ',') {
-                    ++at;
-                    continue;
-                }
-                skipLineEnd();
-                break;
-            }
-            // Blanks may stand around a quoted field; anything else beside quotes is malformed.
-            const bool blank = c == ' ' || c == '\t';
-            const bool onlyBlanks = field.find_first_not_of(" \t") == std::string::npos;
-            if (c == '"' && !quoted && onlyBlanks) {
-                quoted = inQuotes = true;
-                field.clear();
-            } else if (c == '"' || (quoted && !blank)) {
-                return SpurTableError { SpurTableFault::MisplacedQuote, line,
-                    static_cast<int>(record.fields.size()), field + c };
-            } else if (!quoted) {
-                field += c;
-            }
-            ++at;
-        }
-        records.push_back(std::move(record));
+        auto record = NextRecord(cursor);
+        if (const auto* error = std::get_if<SpurTableError>(&record))
+            return *error;
+        records.push_back(std::move(std::get<Record>(record)));
     }
     return records;
 }
