@@ -42,10 +42,10 @@ bool RunAnalysis(double f1, double f2, const RunControls& controls)
         controls.dialogs->ShowMessage(RefusalText);
         return false;
     }
-    DrawChartFrame(*controls.chart);
-    LabelFrequencyAxis(window.FreqMin, window.FreqMax, controls.axis);
+    DrawChartFrame(*controls.chart, controls.geometry);
+    LabelFrequencyAxis(window.FreqMin, window.FreqMax, controls.axis, controls.geometry);
     FillResultTable(f1, f2, window, controls.table);
-    DrawSpectralLines(f1, f2, window, *controls.chart, controls.markers);
+    DrawSpectralLines(f1, f2, window, controls.geometry, *controls.chart, controls.markers);
     return true;
 }
 

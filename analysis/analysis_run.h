@@ -4,6 +4,7 @@
 // controls of the window these are is the window's business.
 #pragma once
 
+#include "analysis/chart_geometry.h"
 #include "analysis/frequency_axis.h"
 #include "analysis/result_table.h"
 #include "analysis/spectral_lines.h"
@@ -18,6 +19,7 @@ namespace analysis {
 struct RunControls {
     toolkit::Control* helpText = nullptr; // hidden by every run
     toolkit::Surface* chart = nullptr;
+    ChartGeometry geometry {}; // where the chart and its labels lie
     AxisLabels axis {};
     ResultTableLabels table {};
     Markers markers {};

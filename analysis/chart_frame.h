@@ -3,11 +3,12 @@
 // are left to their own steps.
 #pragma once
 
+#include "analysis/chart_geometry.h"
 #include "toolkit/surface.h"
 
 namespace analysis {
 
 // Also puts the surface at its place in the window and gives it the title's font and colour.
-void DrawChartFrame(toolkit::Surface& surface);
+void DrawChartFrame(toolkit::Surface& surface, const ChartGeometry& geometry);
 
 } // namespace analysis

@@ -103,8 +103,9 @@ std::optional<Fraction> ReadExactFrequency(std::string_view text)
         return std::nullopt;
     const std::string_view digits(number->digits);
     const std::size_t significant = digits.find_last_not_of('0') + 1;
-    // In steps of 10^-9: the significant digits times 10^shift.
-    const std::int64_t shift = number->exponent - static_cast<std::int64_t>(significant) + 9;
+    // In steps of 10^-PlanDecimals: the significant digits times 10^shift.
+    const std::int64_t shift
+        = number->exponent - static_cast<std::int64_t>(significant) + PlanDecimals;
     if (shift < 0 || static_cast<std::int64_t>(significant) + shift > HighestDigits)
         return std::nullopt;
     std::int64_t steps = 0;
@@ -127,9 +128,9 @@ std::optional<Interval> ReadExactRangeOrPoint(std::string_view text)
     return ReadRange(text, true);
 }
 
-std::optional<ProductPair> ReadProduct(std::string_view text, int order)
+std::optional<MixerProduct> ReadProduct(std::string_view text, int order)
 {
-    if (order < 1 || order > PlanHighestOrder)
+    if (order < 1 || order > HighestOrder)
         return std::nullopt;
     const std::string written = WithoutBlanks(text);
     if (const std::size_t comma = written.find(','); comma != std::string::npos) {
@@ -144,7 +145,7 @@ std::optional<ProductPair> ReadProduct(std::string_view text, int order)
             return std::nullopt;
         return ListedPair({ *m, *n });
     }
-    for (const ProductPair pair : ProductPairsUpToOrder(order)) {
+    for (const MixerProduct pair : MixerProductsUpToOrder(order)) {
         if (written == WithoutBlanks(ProductNotation(pair.m, pair.n))
             || written == WithoutBlanks(ProductNotation(-pair.m, -pair.n)))
             return pair;

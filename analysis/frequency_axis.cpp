@@ -1,16 +1,15 @@
 #include "analysis/frequency_axis.h"
 
-#include "analysis/chart_geometry.h"
 #include "analysis/numbers.h"
 
 namespace analysis {
 
 namespace {
 
-// Each label starts LabelShift columns right of its tick's chart column.
-constexpr int LabelLeft(int k)
+// Each label starts labelShift columns right of its tick's chart column.
+int LabelLeft(const ChartGeometry& geometry, int k)
 {
-    return ChartOriginX + LabelShift + k * (ChartWidth / AxisSteps);
+    return geometry.originX + geometry.labelShift + k * (geometry.width / AxisSteps);
 }
 
 std::string AxisCaption(double frequency)
@@ -20,17 +19,18 @@ std::string AxisCaption(double frequency)
 
 } // namespace
 
-void LabelFrequencyAxis(double FreqMin, double FreqMax, const AxisLabels& labels)
+void LabelFrequencyAxis(
+    double FreqMin, double FreqMax, const AxisLabels& labels, const ChartGeometry& geometry)
 {
     const double axisStep = (FreqMax - FreqMin) / AxisSteps;
     for (int k = AxisSteps - 1; k >= 1; --k) {
         labels[k]->SetCaption(AxisCaption(FreqMin + k * axisStep));
-        labels[k]->SetLeft(LabelLeft(k));
+        labels[k]->SetLeft(LabelLeft(geometry, k));
     }
     labels[0]->SetCaption(AxisCaption(FreqMin));
-    labels[0]->SetLeft(LabelLeft(0));
+    labels[0]->SetLeft(LabelLeft(geometry, 0));
     // The right end is written from FreqMax itself, not from the steps, so rounding cannot move it.
-    labels[AxisSteps]->SetLeft(LabelLeft(AxisSteps));
+    labels[AxisSteps]->SetLeft(LabelLeft(geometry, AxisSteps));
     labels[AxisSteps]->SetCaption(AxisCaption(FreqMax));
 }
 

@@ -2,6 +2,7 @@
 // the right end, equal steps between. The ticks they name are the chart frame's.
 #pragma once
 
+#include "analysis/chart_geometry.h"
 #include "toolkit/controls.h"
 
 #include <array>
@@ -13,6 +14,7 @@ inline constexpr int AxisSteps = 10;
 using AxisLabels = std::array<toolkit::Label*, AxisSteps + 1>; // from the left end
 
 // Makes no assumption about the two ends: FreqMax below FreqMin gives falling captions.
-void LabelFrequencyAxis(double FreqMin, double FreqMax, const AxisLabels& labels);
+void LabelFrequencyAxis(
+    double FreqMin, double FreqMax, const AxisLabels& labels, const ChartGeometry& geometry);
 
 } // namespace analysis

@@ -22,8 +22,8 @@ constexpr std::int64_t HighestScaled = PlanHighestMhz * Scale;
 // lo, hi are the branch's extremes over the other inputs' box, widened by a channel end. So each
 // end of x is k / c with |k| within this bound, and comparing two ends, k1*c2 against k2*c1, stays
 // far inside the 128 bits it is done in.
-constexpr int HighestCoefficient = PlanHighestOrder + 1;
-constexpr std::int64_t HighestK = PlanHighestOrder * HighestScaled + 3 * HighestScaled;
+constexpr int HighestCoefficient = HighestOrder + 1;
+constexpr std::int64_t HighestK = HighestOrder * HighestScaled + 3 * HighestScaled;
 static_assert(HighestK < (std::int64_t { 1 } << 62) / HighestCoefficient);
 
 // The total free width is summed over one denominator, Scale times this multiple of every
@@ -52,7 +52,7 @@ bool Below(End a, End b)
 struct Stretch {
     End from;
     End to;
-    ProductPair pair;
+    MixerProduct product;
     bool image;
 };
 
@@ -65,8 +65,8 @@ public:
     }
 
     // The x in the searched range with coefficient * x from lo to hi.
-    void Add(
-        std::int64_t coefficient, std::int64_t lo, std::int64_t hi, ProductPair pair, bool image)
+    void Add(std::int64_t coefficient, std::int64_t lo, std::int64_t hi, MixerProduct product,
+        bool image)
     {
         assert(std::abs(coefficient) <= HighestCoefficient && std::abs(lo) <= HighestK
             && std::abs(hi) <= HighestK);
@@ -85,7 +85,7 @@ public:
             if (Below(to, from))
                 return;
         }
-        stretches_.push_back({ from, to, pair, image });
+        stretches_.push_back({ from, to, product, image });
     }
 
     std::vector<Stretch> Sorted()
@@ -110,7 +110,7 @@ std::vector<ForbiddingProduct> ProductsOf(const std::vector<Stretch>& merged)
     std::vector<ForbiddingProduct> products;
     products.reserve(merged.size());
     for (const Stretch& stretch : merged) {
-        const auto [m, n] = stretch.pair;
+        const auto [m, n] = stretch.product;
         products.push_back({ m, n, ProductOrder(m, n), stretch.image });
     }
     const auto key
@@ -173,37 +173,43 @@ Plan Solved(const PlanForms& forms)
     Stretches stretches(forms.searched);
     for (const ProductBranch& branch : forms.branches) {
         stretches.Add(branch.slope - forms.channelSlope, forms.channel.low - branch.offset.high,
-            forms.channel.high - branch.offset.low, branch.pair, branch.image);
+            forms.channel.high - branch.offset.low, branch.product, branch.image);
     }
     return Merged(forms.searched, stretches.Sorted());
 }
 
-std::variant<Plan, PlanRefusal> Solved(std::variant<PlanForms, PlanRefusal> forms)
+Searched SearchedBy(const ConverterQuestion& question)
 {
+    const bool f1 = question.searched == SearchedInput::F1;
+    return { question.searched, f1 ? question.f1 : question.f2, LoSide::High };
+}
+
+Searched SearchedBy(const ReceiverIfQuestion& question)
+{
+    return { SearchedInput::If, question.ifRange, question.lo };
+}
+
+} // namespace
+
+Searched SearchedOf(const PlanQuestion& question)
+{
+    return std::visit([](const auto& asked) { return SearchedBy(asked); }, question);
+}
+
+std::variant<Plan, PlanRefusal> PlanOf(const PlanQuestion& question)
+{
+    std::variant<PlanForms, PlanRefusal> forms = FormsOf(question);
     if (const PlanRefusal* refusal = std::get_if<PlanRefusal>(&forms))
         return *refusal;
     return Solved(std::get<PlanForms>(forms));
 }
 
-} // namespace
-
-std::string PlanProductNotation(
-    const ForbiddingProduct& product, std::string_view first, std::string_view second, LoSide lo)
+std::string PlanProductNotation(const ForbiddingProduct& product, const PlanNames& names, LoSide lo)
 {
     // The image of a low LO is the branch below the LO.
     if (product.image && lo == LoSide::Low)
-        return ProductNotation(-product.m, -product.n, first, second);
-    return ProductNotation(product.m, product.n, first, second);
-}
-
-std::variant<Plan, PlanRefusal> PlanConverter(const ConverterQuestion& question)
-{
-    return Solved(ConverterForms(question));
-}
-
-std::variant<Plan, PlanRefusal> PlanReceiverIf(const ReceiverIfQuestion& question)
-{
-    return Solved(ReceiverIfForms(question));
+        return ProductNotation(-product.m, -product.n, names.first, names.second);
+    return ProductNotation(product.m, product.n, names.first, names.second);
 }
 
 } // namespace analysis

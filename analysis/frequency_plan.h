@@ -6,6 +6,8 @@
 #include "analysis/fraction.h"
 #include "analysis/mixer_products.h"
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -14,11 +16,16 @@
 
 namespace analysis {
 
-// The planner takes frequencies from 0 to 10^6 MHz in steps of 10^-9 MHz, as the exact reader
-// gives them, and orders from 1 to 25.
-inline constexpr std::int64_t PlanStepsPerMhz = 1'000'000'000;
+// The planner takes frequencies from 0 to 10^6 MHz in steps of 10^-9 MHz (9 decimals), as the
+// exact reader gives them, and orders from 1 to HighestOrder.
+inline constexpr int PlanDecimals = 9;
+inline constexpr std::int64_t PlanStepsPerMhz = [] {
+    std::int64_t steps = 1;
+    for (int i = 0; i < PlanDecimals; ++i)
+        steps *= 10;
+    return steps;
+}();
 inline constexpr std::int64_t PlanHighestMhz = 1'000'000;
-inline constexpr int PlanHighestOrder = 25;
 
 // The closed range from low to high; a point where the two are equal.
 struct Interval {
@@ -27,7 +34,8 @@ struct Interval {
     friend bool operator==(const Interval&, const Interval&) = default;
 };
 
-enum class SearchedInput { F1, F2 };
+// What a question searches: a converter's F1 or F2, or a receiver's IF.
+enum class SearchedInput { F1, F2, If };
 
 // A converter: F1 and F2 are each a point or a range, all of F1 below all of F2; the searched one
 // is a range. A value of it is forbidden when, for some value of the other input, a product
@@ -36,13 +44,13 @@ enum class SearchedInput { F1, F2 };
 struct ConverterQuestion {
     Interval f1 {};
     Interval f2 {};
-    SearchedInput searched = SearchedInput::F1;
+    SearchedInput searched = SearchedInput::F1; // F1 or F2
     Interval channel {};
     Fraction guard {};
     int order = 5;
     // Left out of the check; (m, n) and (-m, -n) are the same product, and a pair beyond the order
     // changes nothing.
-    std::vector<ProductPair> wanted {};
+    std::vector<MixerProduct> wanted {};
 };
 
 enum class LoSide {
@@ -107,7 +115,7 @@ enum class PlanRefusal {
     LowLoNotAboveZero, // a low LO lies at or below 0 for some t and IF
     // Quantities that the exact reader would not give: a frequency outside 0 to 10^6 MHz or not
     // in steps of 10^-9 MHz, a range whose ends are reversed, a point where a range is searched,
-    // an order outside 1 to 25.
+    // an order outside 1 to HighestOrder.
     InvalidF1,
     InvalidF2,
     InvalidChannel,
@@ -118,12 +126,39 @@ enum class PlanRefusal {
     InvalidOrder,
 };
 
+// A question of the planner: a converter's or a receiver's. Each is answered through the same
+// entry points: its forms (plan_forms.h), its plan (PlanOf) and its chart (spur_chart.h).
+using PlanQuestion = std::variant<ConverterQuestion, ReceiverIfQuestion>;
+
+// What a question searches, over which range, and the side of the LO, which decides how a
+// receiver's image is written (high for a converter).
+struct Searched {
+    SearchedInput input;
+    Interval range;
+    LoSide lo;
+};
+Searched SearchedOf(const PlanQuestion& question);
+
+std::variant<Plan, PlanRefusal> PlanOf(const PlanQuestion& question);
+
+// The words of a caller, in its own language, for the searched value and for the two inputs of the
+// products (m multiplies the first): "F1", "f1", "f2"; "IF", "rf", "lo".
+struct PlanNames {
+    std::string_view searched;
+    std::string_view first;
+    std::string_view second;
+};
+// A caller's names for each searched input, by SearchedInput: F1, F2, IF.
+using PlanNaming = std::array<PlanNames, 3>;
+
+inline const PlanNames& NamesOf(const PlanNaming& naming, SearchedInput input)
+{
+    return naming[static_cast<std::size_t>(input)];
+}
+
 // A forbidding product in ProductNotation with the inputs' names; the receiver's image is written
 // the way round that is positive: "rf - lo" for a high LO, "lo - rf" for a low one.
-std::string PlanProductNotation(const ForbiddingProduct& product, std::string_view first,
-    std::string_view second, LoSide lo = LoSide::High);
-
-std::variant<Plan, PlanRefusal> PlanConverter(const ConverterQuestion& question);
-std::variant<Plan, PlanRefusal> PlanReceiverIf(const ReceiverIfQuestion& question);
+std::string PlanProductNotation(
+    const ForbiddingProduct& product, const PlanNames& names, LoSide lo = LoSide::High);
 
 } // namespace analysis

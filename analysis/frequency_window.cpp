@@ -1,9 +1,9 @@
 #include "analysis/frequency_window.h"
 
-#include "analysis/chart_geometry.h"
 #include "analysis/mixer_products.h"
 #include "analysis/numbers.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -23,23 +23,12 @@ double UpperEnd(double f1, double f2)
     return t + 1;
 }
 
-// The window's left end: 1 MHz below the lowest of F2-F1, 2*F1-F2 (where not negative) and
-// F1, never below 0. The comparisons stay in exactly this order: it decides which candidate
-// wins when the inputs are negative.
+// The window's left end: 1 MHz below the lower of F2-F1 and 2*F1-F2, or below F1 where that
+// lower one is negative; never below 0.
 double LowerEnd(double f1, double f2)
 {
-    const double a = ProductValue(LowerIm2, f1, f2);
-    const double b = ProductValue(LowerIm3, f1, f2);
-    double m = a;
-    if (b < m)
-        m = b;
-    if (m < 0)
-        m = a;
-    if (b < m)
-        m = b;
-    if (m < 0)
-        m = ProductValue(InputF1, f1, f2);
-    m = m - 1;
+    const double lowest = std::min(ProductValue(LowerIm2, f1, f2), ProductValue(LowerIm3, f1, f2));
+    const double m = (lowest < 0 ? ProductValue(InputF1, f1, f2) : lowest) - 1;
     return m > 0 ? m : 0.0;
 }
 
@@ -54,24 +43,25 @@ FrequencyWindow ComputeFrequencyWindow(double f1, double f2)
     return window;
 }
 
-std::optional<int> FrequencyToX(const FrequencyWindow& window, double p)
+std::optional<int> FrequencyToX(
+    const FrequencyWindow& window, const ChartGeometry& geometry, double p)
 {
     // An empty or reversed window (only from pasted negative inputs) maps nothing, and neither
     // does a window whose width overflowed the double range: every frequency would land at its
     // left end.
     if (!(window.TickStep > 0) || !std::isfinite(window.TickStep))
         return std::nullopt;
-    const double offset = ((p - window.FreqMin) * TickPixels) / window.TickStep;
+    const double offset = ((p - window.FreqMin) * geometry.TickPixels()) / window.TickStep;
     if (!std::isfinite(offset))
         return std::nullopt;
 
     // A column must fit the surface's 16-bit coordinates; checked before the conversion so that
     // RoundHalfEven only ever sees values within its range.
-    const double column = ChartOriginX + std::nearbyint(offset);
+    const double column = geometry.originX + std::nearbyint(offset);
     if (column < std::numeric_limits<std::int16_t>::min()
         || column > std::numeric_limits<std::int16_t>::max())
         return std::nullopt;
-    return ChartOriginX + RoundHalfEven(offset);
+    return geometry.originX + RoundHalfEven(offset);
 }
 
 } // namespace analysis

@@ -36,9 +36,9 @@ int ProductOrder(int m, int n)
     return std::abs(m) + std::abs(n);
 }
 
-std::vector<ProductPair> ProductPairsUpToOrder(int order)
+std::vector<MixerProduct> MixerProductsUpToOrder(int order)
 {
-    std::vector<ProductPair> pairs;
+    std::vector<MixerProduct> pairs;
     pairs.reserve(static_cast<std::size_t>(std::max(order * (order + 1), 0)));
     for (int m = 0; m <= order; ++m) {
         for (int n = -(order - m); n <= order - m; ++n) {
@@ -49,11 +49,11 @@ std::vector<ProductPair> ProductPairsUpToOrder(int order)
     return pairs;
 }
 
-ProductPair ListedPair(ProductPair pair)
+MixerProduct ListedPair(MixerProduct product)
 {
-    if (pair.m < 0 || (pair.m == 0 && pair.n < 0))
-        return { -pair.m, -pair.n };
-    return pair;
+    if (product.m < 0 || (product.m == 0 && product.n < 0))
+        return { -product.m, -product.n };
+    return product;
 }
 
 std::string ProductNotation(int m, int n, std::string_view first, std::string_view second)

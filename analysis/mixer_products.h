@@ -11,9 +11,21 @@
 
 namespace analysis {
 
+// The highest order |m| + |n| that the product list and the planner take.
+inline constexpr int HighestOrder = 25;
+
+// Frequencies from low to high, in MHz: a band of products, a range of a chart.
+struct MhzRange {
+    double low;
+    double high;
+    friend bool operator==(const MhzRange&, const MhzRange&) = default;
+};
+
+// m*F1 + n*F2; also a receiver's m*signal + n*LO.
 struct MixerProduct {
     int m; // the multiple of F1
     int n; // the multiple of F2
+    friend constexpr bool operator==(const MixerProduct&, const MixerProduct&) = default;
 };
 
 inline constexpr MixerProduct InputF1 { 1, 0 };
@@ -56,23 +68,11 @@ inline std::string ProductNotation(const MixerProduct& product)
     return ProductNotation(product.m, product.n);
 }
 
-// A product as its pair alone, m*F1 + n*F2, for the lists that hold every pair up to an order.
-struct ProductPair {
-    int m;
-    int n;
-    friend constexpr bool operator==(const ProductPair&, const ProductPair&) = default;
-};
+// The products with 1 <= |m| + |n| <= order, each once as the lists write it: m > 0, or m = 0 and
+// n > 0, since (-m, -n) gives the same frequency. By m, then n; N(N+1) products for order N.
+std::vector<MixerProduct> MixerProductsUpToOrder(int order);
 
-// The pairs with 1 <= |m| + |n| <= order, each product once as the lists write it: m > 0, or m = 0
-// and n > 0, since (-m, -n) gives the same frequency. By m, then n; N(N+1) pairs for order N.
-std::vector<ProductPair> ProductPairsUpToOrder(int order);
-
-// The pair as ProductPairsUpToOrder writes its product: (m, n) or (-m, -n).
-ProductPair ListedPair(ProductPair pair);
-
-inline constexpr bool operator==(const MixerProduct& a, const MixerProduct& b)
-{
-    return a.m == b.m && a.n == b.n;
-}
+// The product as MixerProductsUpToOrder writes it: (m, n) or (-m, -n).
+MixerProduct ListedPair(MixerProduct product);
 
 } // namespace analysis

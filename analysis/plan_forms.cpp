@@ -1,6 +1,8 @@
 #include "analysis/plan_forms.h"
 
 #include <algorithm>
+#include <cassert>
+#include <initializer_list>
 #include <optional>
 
 namespace analysis {
@@ -38,30 +40,43 @@ HalfStepRange Negated(HalfStepRange range)
     return { -range.high, -range.low };
 }
 
-bool IsWanted(ProductPair pair, const std::vector<ProductPair>& wanted)
+bool IsWanted(MixerProduct product, const std::vector<MixerProduct>& wanted)
 {
-    return std::ranges::any_of(wanted, [&](ProductPair w) { return ListedPair(w) == pair; });
+    return std::ranges::any_of(wanted, [&](MixerProduct w) { return ListedPair(w) == product; });
 }
 
-} // namespace
+// A quantity of a question as read, with the refusal where it is not one.
+struct Quantity {
+    bool valid;
+    PlanRefusal refusal;
+};
 
-std::variant<PlanForms, PlanRefusal> ConverterForms(const ConverterQuestion& question)
+// The refusal of the first quantity that is not one, the order before all.
+std::optional<PlanRefusal> FirstInvalid(int order, std::initializer_list<Quantity> quantities)
 {
+    if (order < 1 || order > HighestOrder)
+        return PlanRefusal::InvalidOrder;
+    for (const Quantity& quantity : quantities) {
+        if (!quantity.valid)
+            return quantity.refusal;
+    }
+    return std::nullopt;
+}
+
+std::variant<PlanForms, PlanRefusal> Forms(const ConverterQuestion& question)
+{
+    assert(question.searched != SearchedInput::If);
     const bool searchF1 = question.searched == SearchedInput::F1;
     const std::optional<HalfStepRange> f1 = Scaled(question.f1, searchF1);
     const std::optional<HalfStepRange> f2 = Scaled(question.f2, !searchF1);
     const std::optional<HalfStepRange> channel = Scaled(question.channel, false);
     const std::optional<std::int64_t> guard = Scaled(question.guard);
-    if (question.order < 1 || question.order > PlanHighestOrder)
-        return PlanRefusal::InvalidOrder;
-    if (!f1)
-        return PlanRefusal::InvalidF1;
-    if (!f2)
-        return PlanRefusal::InvalidF2;
-    if (!channel)
-        return PlanRefusal::InvalidChannel;
-    if (!guard)
-        return PlanRefusal::InvalidGuard;
+    if (const auto refusal = FirstInvalid(question.order,
+            { { f1.has_value(), PlanRefusal::InvalidF1 },
+                { f2.has_value(), PlanRefusal::InvalidF2 },
+                { channel.has_value(), PlanRefusal::InvalidChannel },
+                { guard.has_value(), PlanRefusal::InvalidGuard } }))
+        return *refusal;
     if (f1->high >= f2->low)
         return PlanRefusal::F1NotBelowF2;
 
@@ -70,34 +85,30 @@ std::variant<PlanForms, PlanRefusal> ConverterForms(const ConverterQuestion& que
         .channelSlope = 0,
         .channel = { std::max<std::int64_t>(0, channel->low - *guard), channel->high + *guard },
         .branches = {} };
-    for (const ProductPair pair : ProductPairsUpToOrder(question.order)) {
-        if (IsWanted(pair, question.wanted))
+    for (const MixerProduct product : MixerProductsUpToOrder(question.order)) {
+        if (IsWanted(product, question.wanted))
             continue;
         // The value is slope * x plus a term of the other input.
-        const int slope = searchF1 ? pair.m : pair.n;
-        const HalfStepRange rest = Extremes(searchF1 ? pair.n : pair.m, other);
-        forms.branches.push_back({ pair, slope, rest, false });
-        forms.branches.push_back({ pair, -slope, Negated(rest), false });
+        const int slope = searchF1 ? product.m : product.n;
+        const HalfStepRange rest = Extremes(searchF1 ? product.n : product.m, other);
+        forms.branches.push_back({ product, slope, rest, false });
+        forms.branches.push_back({ product, -slope, Negated(rest), false });
     }
     return forms;
 }
 
-std::variant<PlanForms, PlanRefusal> ReceiverIfForms(const ReceiverIfQuestion& question)
+std::variant<PlanForms, PlanRefusal> Forms(const ReceiverIfQuestion& question)
 {
     const std::optional<HalfStepRange> band = Scaled(question.band, true);
     const std::optional<HalfStepRange> ifRange = Scaled(question.ifRange, true);
     const std::optional<std::int64_t> bandwidth = Scaled(question.bandwidth);
     const std::optional<std::int64_t> guard = Scaled(question.guard);
-    if (question.order < 1 || question.order > PlanHighestOrder)
-        return PlanRefusal::InvalidOrder;
-    if (!band)
-        return PlanRefusal::InvalidBand;
-    if (!ifRange)
-        return PlanRefusal::InvalidIfRange;
-    if (!bandwidth)
-        return PlanRefusal::InvalidBandwidth;
-    if (!guard)
-        return PlanRefusal::InvalidGuard;
+    if (const auto refusal = FirstInvalid(question.order,
+            { { band.has_value(), PlanRefusal::InvalidBand },
+                { ifRange.has_value(), PlanRefusal::InvalidIfRange },
+                { bandwidth.has_value(), PlanRefusal::InvalidBandwidth },
+                { guard.has_value(), PlanRefusal::InvalidGuard } }))
+        return *refusal;
     if (*bandwidth > band->high - band->low)
         return PlanRefusal::BandwidthWiderThanBand;
     // h; W is a whole number of steps, so an even number of half steps.
@@ -114,20 +125,27 @@ std::variant<PlanForms, PlanRefusal> ReceiverIfForms(const ReceiverIfQuestion& q
         .channelSlope = 1,
         .channel = { -halfWidth, halfWidth },
         .branches = {} };
-    for (const ProductPair pair : ProductPairsUpToOrder(question.order)) {
+    for (const MixerProduct product : MixerProductsUpToOrder(question.order)) {
         // m*s + n*LO = side*n*x + v, with LO = t + side*x and v = m*s + n*t over signal and tuning.
-        const HalfStepRange mS = Extremes(pair.m, *band);
-        const HalfStepRange nT = Extremes(pair.n, tuned);
+        const HalfStepRange mS = Extremes(product.m, *band);
+        const HalfStepRange nT = Extremes(product.n, tuned);
         const HalfStepRange v { mS.low + nT.low, mS.high + nT.high };
         // For the difference product s - LO the wanted branch is LO - s = x for a high LO, and
         // s - LO = x for a low one; the other branch is the image.
-        const bool difference = pair == ProductPair { 1, -1 };
+        const bool difference = product == MixerProduct { 1, -1 };
         if (!(difference && !highLo))
-            forms.branches.push_back({ pair, side * pair.n, v, difference });
+            forms.branches.push_back({ product, side * product.n, v, difference });
         if (!(difference && highLo))
-            forms.branches.push_back({ pair, -side * pair.n, Negated(v), difference });
+            forms.branches.push_back({ product, -side * product.n, Negated(v), difference });
     }
     return forms;
+}
+
+} // namespace
+
+std::variant<PlanForms, PlanRefusal> FormsOf(const PlanQuestion& question)
+{
+    return std::visit([](const auto& asked) { return Forms(asked); }, question);
 }
 
 } // namespace analysis

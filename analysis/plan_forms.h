@@ -26,7 +26,7 @@ struct HalfStepRange {
 // signal and tuned frequency). Each product gives two branches, v and -v, of which the channel
 // can only meet the one at or above 0; the receiver's wanted branch is left out.
 struct ProductBranch {
-    ProductPair pair; // as the product list writes it
+    MixerProduct product; // as the product list writes it
     int slope; // |slope| <= order
     HalfStepRange offset; // each end within order * 10^6 MHz
     bool image; // the receiver's image
@@ -40,11 +40,10 @@ struct PlanForms {
     HalfStepRange searched;
     int channelSlope;
     HalfStepRange channel;
-    std::vector<ProductBranch> branches; // by pair as ProductPairsUpToOrder lists them
+    std::vector<ProductBranch> branches; // by product as MixerProductsUpToOrder lists them
 };
 
 // The forms of a question, or the planner's refusal of it.
-std::variant<PlanForms, PlanRefusal> ConverterForms(const ConverterQuestion& question);
-std::variant<PlanForms, PlanRefusal> ReceiverIfForms(const ReceiverIfQuestion& question);
+std::variant<PlanForms, PlanRefusal> FormsOf(const PlanQuestion& question);
 
 } // namespace analysis

@@ -27,7 +27,7 @@ double SignedValue(int m, int n, double f1, double f2)
 std::vector<ListedProduct> ProductsUpToOrder(double f1, double f2, int order)
 {
     std::vector<ListedProduct> products;
-    for (const auto [m, n] : ProductPairsUpToOrder(order)) {
+    for (const auto [m, n] : MixerProductsUpToOrder(order)) {
         // The pair whose value is not negative is the one the window writes and computes:
         // f2 - f1 rather than f1 - f2.
         const bool negative = SignedValue(m, n, f1, f2) < 0;

@@ -16,6 +16,7 @@ namespace analysis {
 
 struct ResultRow {
     std::optional<MixerProduct> product; // none for the tick step
+    std::string_view name; // the caption beside the row; none for the tick step, which names itself
     std::string_view negativeText;
     // What a value of exactly zero shows in place of the number, where it is not the number.
     std::optional<std::string_view> zeroText;
@@ -23,15 +24,25 @@ struct ResultRow {
 
 // The rows in the order they are written. The two negative texts differ by a leading blank.
 inline constexpr std::array ResultRows {
-    ResultRow { LowerIm2, " < 0  ", std::nullopt },
-    ResultRow { LowerIm3, " < 0  ", "  0!  " },
-    ResultRow { UpperIm3, "  < 0  ", std::nullopt },
-    ResultRow { UpperIm2, " < 0  ", std::nullopt },
-    ResultRow { SecondHarmonicF1, "  < 0  ", std::nullopt },
-    ResultRow { SecondHarmonicF2, " < 0  ", std::nullopt },
-    ResultRow { ThirdHarmonicF1, " < 0  ", std::nullopt },
-    ResultRow { std::nullopt, " < 0  ", std::nullopt },
+    ResultRow { LowerIm2, " IM2", " < 0  ", std::nullopt },
+    ResultRow { LowerIm3, " IM3", " < 0  ", "  0!  " },
+    ResultRow { UpperIm3, " IM3", "  < 0  ", std::nullopt },
+    ResultRow { UpperIm2, " IM2", " < 0  ", std::nullopt },
+    ResultRow { SecondHarmonicF1, "OF1", "  < 0  ", std::nullopt },
+    ResultRow { SecondHarmonicF2, "OF2", " < 0  ", std::nullopt },
+    ResultRow { ThirdHarmonicF1, "OF3", " < 0  ", std::nullopt },
+    ResultRow { std::nullopt, "", " < 0  ", std::nullopt },
 };
+
+// The name beside the product's row.
+constexpr std::string_view RowName(const MixerProduct& product)
+{
+    for (const ResultRow& row : ResultRows) {
+        if (row.product && *row.product == product)
+            return row.name;
+    }
+    return {};
+}
 
 // Every product of the window but the two input tones has its row.
 static_assert(std::ranges::all_of(MixerProducts,

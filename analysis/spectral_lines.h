@@ -55,6 +55,6 @@ using Markers = std::array<MarkerLabels, SpectralLines.size()>; // in the order 
 // A component that is not drawn - its guard fails, or its frequency has no column in the
 // window - has both its markers hidden; a drawn one has them placed, captioned and shown.
 void DrawSpectralLines(double f1, double f2, const FrequencyWindow& window,
-    toolkit::Surface& surface, const Markers& markers);
+    const ChartGeometry& geometry, toolkit::Surface& surface, const Markers& markers);
 
 } // namespace analysis

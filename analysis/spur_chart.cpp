@@ -20,45 +20,29 @@ MhzRange Mhz(HalfStepRange range)
     return { Mhz(range.low), Mhz(range.high) };
 }
 
-SpurChart Charted(const PlanForms& forms, ChartSearch search, LoSide lo, Plan plan)
+} // namespace
+
+std::variant<SpurChart, PlanRefusal> SpurChartOf(const PlanQuestion& question)
 {
-    SpurChart chart { .search = search,
-        .lo = lo,
+    std::variant<PlanForms, PlanRefusal> made = FormsOf(question);
+    if (const PlanRefusal* refusal = std::get_if<PlanRefusal>(&made))
+        return *refusal;
+    const PlanForms& forms = std::get<PlanForms>(made);
+    const Searched searched = SearchedOf(question);
+    SpurChart chart { .search = searched.input,
+        .lo = searched.lo,
         .searched = Mhz(forms.searched),
         .channelSlope = static_cast<double>(forms.channelSlope),
         .channel = Mhz(forms.channel),
         .traces = {},
-        .plan = std::move(plan) };
+        .plan = std::get<Plan>(PlanOf(question)) };
     chart.traces.reserve(forms.branches.size());
     for (const ProductBranch& branch : forms.branches) {
-        const auto [m, n] = branch.pair;
+        const auto [m, n] = branch.product;
         chart.traces.push_back({ { m, n, ProductOrder(m, n), branch.image },
             static_cast<double>(branch.slope), Mhz(branch.offset) });
     }
     return chart;
-}
-
-std::variant<SpurChart, PlanRefusal> Charted(std::variant<PlanForms, PlanRefusal> forms,
-    std::variant<Plan, PlanRefusal> plan, ChartSearch search, LoSide lo)
-{
-    if (const PlanRefusal* refusal = std::get_if<PlanRefusal>(&forms))
-        return *refusal;
-    return Charted(std::get<PlanForms>(forms), search, lo, std::get<Plan>(std::move(plan)));
-}
-
-} // namespace
-
-std::variant<SpurChart, PlanRefusal> ConverterSpurChart(const ConverterQuestion& question)
-{
-    const ChartSearch search
-        = question.searched == SearchedInput::F1 ? ChartSearch::F1 : ChartSearch::F2;
-    return Charted(ConverterForms(question), PlanConverter(question), search, LoSide::High);
-}
-
-std::variant<SpurChart, PlanRefusal> ReceiverIfSpurChart(const ReceiverIfQuestion& question)
-{
-    return Charted(
-        ReceiverIfForms(question), PlanReceiverIf(question), ChartSearch::If, question.lo);
 }
 
 MhzRange TraceAt(const SpurTrace& trace, double x)
@@ -70,13 +54,6 @@ MhzRange ChannelAt(const SpurChart& chart, double x)
 {
     return { chart.channelSlope * x + chart.channel.low,
         chart.channelSlope * x + chart.channel.high };
-}
-
-std::string ProductExpression(const SpurChart& chart, const ForbiddingProduct& product)
-{
-    if (chart.search == ChartSearch::If)
-        return PlanProductNotation(product, "hf", "lo", chart.lo);
-    return PlanProductNotation(product, "f1", "f2");
 }
 
 std::vector<SpurHit> SpurHits(const SpurChart& chart, double x, double y, Tolerance tolerance)

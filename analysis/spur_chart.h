@@ -6,21 +6,10 @@
 #include "analysis/frequency_plan.h"
 
 #include <cstddef>
-#include <string>
 #include <variant>
 #include <vector>
 
 namespace analysis {
-
-// What the chart's x is, and so what its products are made of.
-enum class ChartSearch { F1, F2, If };
-
-// From low to high, in MHz.
-struct MhzRange {
-    double low;
-    double high;
-    friend bool operator==(const MhzRange&, const MhzRange&) = default;
-};
 
 // The values one sign of a product takes at x: from slope * x + offset.low to slope * x +
 // offset.high, in MHz. A line where the ends are equal (every input but the searched one a
@@ -33,7 +22,7 @@ struct SpurTrace {
 };
 
 struct SpurChart {
-    ChartSearch search;
+    SearchedInput search;
     LoSide lo; // the receiver's, for writing its image
     MhzRange searched; // the x of the chart
     // The channel at x, from channelSlope * x + channel.low to channelSlope * x + channel.high:
@@ -44,14 +33,11 @@ struct SpurChart {
     Plan plan;
 };
 
-std::variant<SpurChart, PlanRefusal> ConverterSpurChart(const ConverterQuestion& question);
-std::variant<SpurChart, PlanRefusal> ReceiverIfSpurChart(const ReceiverIfQuestion& question);
+// The chart of a question, or the planner's refusal of it.
+std::variant<SpurChart, PlanRefusal> SpurChartOf(const PlanQuestion& question);
 
 MhzRange TraceAt(const SpurTrace& trace, double x);
 MhzRange ChannelAt(const SpurChart& chart, double x);
-
-// The names of the two inputs of the chart's products: "f1", "f2" or "hf", "lo".
-std::string ProductExpression(const SpurChart& chart, const ForbiddingProduct& product);
 
 // A product drawn near a point, with its values at the point's x (at or above 0).
 struct SpurHit {

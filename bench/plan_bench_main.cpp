@@ -56,7 +56,7 @@ struct Pair {
 std::vector<Pair> Pairs()
 {
     std::vector<Pair> pairs;
-    for (const analysis::ProductPair& pair : analysis::ProductPairsUpToOrder(Order))
+    for (const analysis::MixerProduct& pair : analysis::MixerProductsUpToOrder(Order))
         pairs.push_back({ pair.m, pair.n });
     return pairs;
 }
@@ -94,7 +94,7 @@ std::vector<double> ConverterGrid(const analysis::ConverterQuestion& question)
     const double low = std::max(0.0, Mhz(question.channel.low));
     const double high = Mhz(question.channel.high);
     const auto wanted = [&](const Pair& p) {
-        return std::ranges::any_of(question.wanted, [&](const analysis::ProductPair& w) {
+        return std::ranges::any_of(question.wanted, [&](const analysis::MixerProduct& w) {
             return (w.m == p.m && w.n == p.n) || (w.m == -p.m && w.n == -p.n);
         });
     };
@@ -159,14 +159,14 @@ void MeasureConverter(const char* name, const analysis::ConverterQuestion& quest
 {
     analysis::Plan plan;
     const double solver = MedianMicroseconds(
-        runs, [&] { plan = std::get<analysis::Plan>(analysis::PlanConverter(question)); });
+        runs, [&] { plan = std::get<analysis::Plan>(analysis::PlanOf(question)); });
     const double grid
         = MedianMicroseconds(std::max(1, runs / 50), [&] { ConverterGrid(question); });
     Report(name, plan, question.f1, solver, grid);
 }
 
 analysis::ConverterQuestion Converter(std::string_view f1, std::string_view f2,
-    std::string_view channel, std::vector<analysis::ProductPair> wanted)
+    std::string_view channel, std::vector<analysis::MixerProduct> wanted)
 {
     analysis::ConverterQuestion question;
     question.f1 = Range(f1);
@@ -196,7 +196,7 @@ int main(int argc, char** argv)
     receiver.order = Order;
     analysis::Plan receiverPlan;
     const double receiverSolver = MedianMicroseconds(
-        runs, [&] { receiverPlan = std::get<analysis::Plan>(analysis::PlanReceiverIf(receiver)); });
+        runs, [&] { receiverPlan = std::get<analysis::Plan>(analysis::PlanOf(receiver)); });
     const double receiverGrid
         = MedianMicroseconds(std::max(1, runs / 50), [&] { ReceiverGrid(receiver); });
     Report("receiver IF (band 144:146, IF 1:140, 0.5 MHz wide)", receiverPlan, receiver.ifRange,

@@ -3,8 +3,8 @@
 // painted), and recomputing and repainting the converter's plan at order 25 on a chart of
 // 1280x800 pixels after a change of its guard. Prints the opening time, then the median and range
 // of the recomputes, in milliseconds: quirnax_plan_window_bench [runs]
-#include "plan_window/plan_module.h"
-#include "toolkit/form.h"
+#include "toolkit/application.h"
+#include "window/plan_handle.h"
 #include "window/tquirb.h"
 
 #include <QApplication>
@@ -15,7 +15,6 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <memory>
 #include <vector>
 
 namespace {
@@ -66,15 +65,16 @@ int main(int argc, char** argv)
 
     // Opening, as the main window's Ctrl+F does.
     const auto opened = Clock::now();
-    std::string failure;
-    const auto open = reinterpret_cast<decltype(&QuirnaxOpenPlanWindow)>(
-        toolkit::ModuleFunction(QuirnaxPlanModule, QuirnaxOpenPlanWindowSymbol, &failure));
-    if (!open) {
-        std::fprintf(stderr, "cannot load the plan module: %s\n", failure.c_str());
+    window::PlanHandle plan([](analysis::SearchedInput, const std::string&) {});
+    if (const auto failure = plan.Open(10, 12)) {
+        std::fprintf(stderr, "cannot load the plan module: %s\n", failure->c_str());
         return 1;
     }
-    std::unique_ptr<QWidget> window;
-    open(window, 10, 12, [](analysis::SearchedInput, const std::string&) {});
+    QWidget* window = nullptr;
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+        if (top->objectName() == QStringLiteral("frequenzplan"))
+            window = top;
+    }
     QWidget* chart = window->findChild<QWidget*>(QStringLiteral("diagramm"));
     PaintWatcher watcher(chart);
     chart->installEventFilter(&watcher);

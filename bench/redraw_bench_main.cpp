@@ -2,6 +2,7 @@
 // the changed regions into the window's backing store and flushed them, measured in-process on
 // whatever platform Qt is given (offscreen for the benchmark). Prints one time in microseconds
 // per run: quirnax_redraw_bench [runs]
+#include "toolkit/application.h"
 #include "window/tquirb.h"
 
 #include <QCoreApplication>

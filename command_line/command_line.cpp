@@ -44,7 +44,7 @@ struct OptionRow {
     std::string_view shortName; // empty: none
     std::string_view longName;
     std::string_view valueName; // empty: a switch
-    std::string_view description;
+    std::string description;
     std::optional<Mode> selects; // the mode the option asks for
     ModeSet modes; // the modes it belongs to; 0: every mode
     ValueReader read = nullptr;
@@ -58,9 +58,10 @@ std::string Quoted(const std::string& text)
     return "\"" + text + "\"";
 }
 
-std::string Dashed(std::string_view longName)
+// "--option: "text" why".
+UsageError BadValue(std::string_view option, const std::string& text, const std::string& why)
 {
-    return "--" + std::string(longName);
+    return { Dashed(option) + ": " + Quoted(text) + why };
 }
 
 // The window's number grammar; a comma stands for the point, as when it is typed into the window.
@@ -76,9 +77,20 @@ std::optional<UsageError> ReadWholeNumber(
 {
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (error != std::errc {} || end != text.data() + text.size() || value < 1 || value > highest)
-        return UsageError { Dashed(option) + ": " + Quoted(text)
-            + " is not a whole number from 1 to " + std::to_string(highest) };
+        return BadValue(
+            option, text, " is not a whole number from 1 to " + std::to_string(highest));
     return std::nullopt;
+}
+
+// The question of --plan or of --plan-if, whose mode is known before any value is read.
+analysis::ConverterQuestion& Converter(Invocation& invocation)
+{
+    return std::get<analysis::ConverterQuestion>(invocation.question);
+}
+
+analysis::ReceiverIfQuestion& Receiver(Invocation& invocation)
+{
+    return std::get<analysis::ReceiverIfQuestion>(invocation.question);
 }
 
 std::optional<UsageError> ReadFormat(std::string text, Invocation& invocation)
@@ -91,21 +103,22 @@ std::optional<UsageError> ReadFormat(std::string text, Invocation& invocation)
             return std::nullopt;
         }
     }
-    return UsageError { "--format: " + Quoted(text) + " is none of text, csv, json" };
+    return BadValue(option::Format, text, " is none of text, csv, json");
 }
 
 // The planner's frequencies: exactly, from 0 to 10^6 MHz with at most nine decimals.
-constexpr std::string_view ExactFrequencyRule = "from 0 to 1000000 MHz with at most 9 decimals";
+const std::string ExactFrequencyRule = "from 0 to " + std::to_string(analysis::PlanHighestMhz)
+    + " MHz with at most " + std::to_string(analysis::PlanDecimals) + " decimals";
 
 std::optional<UsageError> ReadExactRange(const std::string& text, std::string_view option,
     std::string_view name, analysis::Interval& range)
 {
     const auto read = analysis::ReadExactRange(text);
     if (!read)
-        return UsageError { Dashed(option) + ": " + Quoted(text) + " is not " + std::string(name)
-            + " with " + std::string(name.substr(0, name.find(':'))) + " below "
-            + std::string(name.substr(name.find(':') + 1)) + ", "
-            + std::string(ExactFrequencyRule) };
+        return BadValue(option, text,
+            " is not " + std::string(name) + " with " + std::string(name.substr(0, name.find(':')))
+                + " below " + std::string(name.substr(name.find(':') + 1)) + ", "
+                + ExactFrequencyRule);
     range = *read;
     return std::nullopt;
 }
@@ -115,8 +128,7 @@ std::optional<UsageError> ReadExactFrequency(
 {
     const auto read = analysis::ReadExactFrequency(text);
     if (!read)
-        return UsageError { Dashed(option) + ": " + Quoted(text) + " is not a frequency "
-            + std::string(ExactFrequencyRule) };
+        return BadValue(option, text, " is not a frequency " + ExactFrequencyRule);
     value = *read;
     return std::nullopt;
 }
@@ -124,8 +136,8 @@ std::optional<UsageError> ReadExactFrequency(
 std::optional<UsageError> ReadBand(std::string text, Invocation& invocation)
 {
     if (invocation.mode == Mode::Plan)
-        return ReadExactRange(text, "band", "LO:HI", invocation.converter.channel);
-    const UsageError malformed { "--band: " + Quoted(text) + " is not LO:HI in MHz" };
+        return ReadExactRange(text, option::Band, "LO:HI", Converter(invocation).channel);
+    const UsageError malformed = BadValue(option::Band, text, " is not LO:HI in MHz");
     const std::size_t colon = text.find(':');
     if (colon == std::string::npos)
         return malformed;
@@ -134,8 +146,8 @@ std::optional<UsageError> ReadBand(std::string text, Invocation& invocation)
     if (!low || !high)
         return malformed;
     if (*low > *high)
-        return UsageError { "--band: " + Quoted(text) + " ends below its start" };
-    invocation.band = Band { *low, *high };
+        return BadValue(option::Band, text, " ends below its start");
+    invocation.band = analysis::MhzRange { *low, *high };
     return std::nullopt;
 }
 
@@ -144,32 +156,33 @@ std::optional<UsageError> ReadLevel(const std::string& text, std::string_view op
 {
     const std::optional<double> read = ReadInputNumber(text);
     if (!read)
-        return UsageError { Dashed(option) + ": " + Quoted(text) + " is not a level in dBm" };
+        return BadValue(option, text, " is not a level in dBm");
     level = *read;
     return std::nullopt;
 }
 
 std::optional<UsageError> ReadToneLevel(std::string text, Invocation& invocation)
 {
-    return ReadLevel(text, "tone-level", invocation.twoTone.emplace().toneLevel);
+    return ReadLevel(text, option::ToneLevel, invocation.twoTone.emplace().toneLevel);
 }
 
 // After --tone-level, which they need.
 std::optional<UsageError> ReadIip2(std::string text, Invocation& invocation)
 {
-    return ReadLevel(text, "iip2", invocation.twoTone->iip2.emplace());
+    return ReadLevel(text, option::Iip2, invocation.twoTone->iip2.emplace());
 }
 
 std::optional<UsageError> ReadIip3(std::string text, Invocation& invocation)
 {
-    return ReadLevel(text, "iip3", invocation.twoTone->iip3.emplace());
+    return ReadLevel(text, option::Iip3, invocation.twoTone->iip3.emplace());
 }
 
 std::optional<UsageError> ReadGuard(std::string text, Invocation& invocation)
 {
-    if (auto error = ReadExactFrequency(text, "guard", invocation.converter.guard))
+    analysis::Fraction guard;
+    if (auto error = ReadExactFrequency(text, option::Guard, guard))
         return error;
-    invocation.receiver.guard = invocation.converter.guard;
+    std::visit([&](auto& question) { question.guard = guard; }, invocation.question);
     return std::nullopt;
 }
 
@@ -177,16 +190,17 @@ std::optional<UsageError> ReadWanted(std::string text, Invocation& invocation)
 {
     const auto product = analysis::ReadProduct(text, invocation.order);
     if (!product)
-        return UsageError { "--wanted: " + Quoted(text) + " is no product up to order "
-            + std::to_string(invocation.order) + " (write it as --products does, or as M,N)" };
-    invocation.converter.wanted.push_back(*product);
+        return BadValue(option::Wanted, text,
+            " is no product up to order " + std::to_string(invocation.order) + " (write it as "
+                + Dashed(option::Products) + " does, or as M,N)");
+    Converter(invocation).wanted.push_back(*product);
     return std::nullopt;
 }
 
 std::optional<UsageError> ReadSearch(std::string text, Invocation& invocation)
 {
     if (text != "f1" && text != "f2")
-        return UsageError { "--search: " + Quoted(text) + " is neither f1 nor f2" };
+        return BadValue(option::Search, text, " is neither f1 nor f2");
     invocation.search = text == "f1" ? analysis::SearchedInput::F1 : analysis::SearchedInput::F2;
     return std::nullopt;
 }
@@ -194,8 +208,8 @@ std::optional<UsageError> ReadSearch(std::string text, Invocation& invocation)
 std::optional<UsageError> ReadLoSide(std::string text, Invocation& invocation)
 {
     if (text != "high" && text != "low")
-        return UsageError { "--lo: " + Quoted(text) + " is neither high nor low" };
-    invocation.receiver.lo = text == "high" ? analysis::LoSide::High : analysis::LoSide::Low;
+        return BadValue(option::Lo, text, " is neither high nor low");
+    Receiver(invocation).lo = text == "high" ? analysis::LoSide::High : analysis::LoSide::Low;
     return std::nullopt;
 }
 
@@ -208,7 +222,7 @@ std::optional<UsageError> ReadChartPath(std::string text, Invocation& invocation
         return folded;
     }();
     if (!lower.ends_with(".png") && !lower.ends_with(".svg") && !lower.ends_with(".pdf"))
-        return UsageError { "--chart: " + Quoted(text) + " names no .png, .svg or .pdf file" };
+        return BadValue(option::Chart, text, " names no .png, .svg or .pdf file");
     invocation.chartPath = std::move(text);
     return std::nullopt;
 }
@@ -226,8 +240,9 @@ std::optional<UsageError> ReadChartSize(std::string text, Invocation& invocation
     };
     if (x == std::string::npos || !whole(std::string_view(text).substr(0, x), width)
         || !whole(std::string_view(text).substr(x + 1), height))
-        return UsageError { "--size: " + Quoted(text) + " is not WxH in pixels, each from "
-            + std::to_string(SmallestChartSide) + " to " + std::to_string(LargestChartSide) };
+        return BadValue(option::Size, text,
+            " is not WxH in pixels, each from " + std::to_string(SmallestChartSide) + " to "
+                + std::to_string(LargestChartSide));
     invocation.chartWidth = width;
     invocation.chartHeight = height;
     return std::nullopt;
@@ -236,7 +251,7 @@ std::optional<UsageError> ReadChartSize(std::string text, Invocation& invocation
 std::optional<UsageError> ReadExportPath(std::string text, Invocation& invocation)
 {
     if (text.empty())
-        return UsageError { "--export needs a file name" };
+        return UsageError { Dashed(option::Export) + " needs a file name" };
     invocation.exportPath = std::move(text);
     return std::nullopt;
 }
@@ -244,75 +259,83 @@ std::optional<UsageError> ReadExportPath(std::string text, Invocation& invocatio
 // The options in the order the help lists them, which is also the order their values are read
 // in (--order before --wanted); an option that asks for a mode belongs to it.
 const OptionRow Options[] = {
-    { "", "table", "", "print the result table of the window and exit", Mode::Table,
+    { "", option::Table, "", "print the result table of the window and exit", Mode::Table,
         In({ Mode::Table }) },
-    { "", "products", "", "print every mixing product m*F1 + n*F2 up to an order and exit",
+    { "", option::Products, "", "print every mixing product m*F1 + n*F2 up to an order and exit",
         Mode::Products, In({ Mode::Products }) },
-    { "", "plan", "",
+    { "", option::Plan, "",
         "search the input given as a range A:B for the values that keep every product not "
         "wanted out of the channel --band, exactly, and exit",
         Mode::Plan, In({ Mode::Plan }) },
-    { "", "plan-if", "RFLO:RFHI",
+    { "", option::PlanIf, "RFLO:RFHI",
         "search --if for the IFs of a receiver covering RFLO to RFHI MHz that keep every product "
         "of the signal and the LO but the wanted one out of the IF passband, and exit",
         Mode::PlanIf, In({ Mode::PlanIf }),
         [](std::string text, Invocation& invocation) {
-            return ReadExactRange(text, "plan-if", "RFLO:RFHI", invocation.receiver.band);
+            return ReadExactRange(text, option::PlanIf, "RFLO:RFHI", Receiver(invocation).band);
         },
         0, "" },
-    { "", "order", "N", "highest order |m| + |n| of the products, 1 to 25 (default 3)", {},
-        In({ Mode::Products, Mode::Plan, Mode::PlanIf }),
+    { "", option::Order, "N",
+        "highest order |m| + |n| of the products, 1 to " + std::to_string(analysis::HighestOrder)
+            + " (default " + std::to_string(DefaultOrder) + ")",
+        {}, In({ Mode::Products, Mode::Plan, Mode::PlanIf }),
         [](std::string text, Invocation& invocation) {
-            return ReadWholeNumber(text, "order", HighestOrder, invocation.order);
+            return ReadWholeNumber(text, option::Order, analysis::HighestOrder, invocation.order);
         } },
-    { "", "band", "LO:HI",
+    { "", option::Band, "LO:HI",
         "--products: list only the products from LO to HI MHz, both included; --plan: the "
         "channel to keep free",
         {}, In({ Mode::Products, Mode::Plan }), ReadBand, In({ Mode::Plan }) },
-    { "", "tone-level", "P",
+    { "", option::ToneLevel, "P",
         "--products: the level of each of two tones at an amplifier's input in dBm; each product "
         "gets its level as far as --iip2 and --iip3 give it",
         {}, In({ Mode::Products }), ReadToneLevel },
-    { "", "iip2", "X", "the amplifier's second-order input intercept point in dBm", {},
-        In({ Mode::Products }), ReadIip2, 0, "F1 F2", "tone-level" },
-    { "", "iip3", "Y", "the amplifier's third-order input intercept point in dBm", {},
-        In({ Mode::Products }), ReadIip3, 0, "F1 F2", "tone-level" },
-    { "", "wanted", "P",
+    { "", option::Iip2, "X", "the amplifier's second-order input intercept point in dBm", {},
+        In({ Mode::Products }), ReadIip2, 0, "F1 F2", option::ToneLevel },
+    { "", option::Iip3, "Y", "the amplifier's third-order input intercept point in dBm", {},
+        In({ Mode::Products }), ReadIip3, 0, "F1 F2", option::ToneLevel },
+    { "", option::Wanted, "P",
         "a product --plan leaves out, as --products writes it (\"f2 - f1\") or as M,N; may be "
         "given more than once",
         {}, In({ Mode::Plan }), ReadWanted },
-    { "", "guard", "G", "widen the channel or the IF passband by G MHz on each side (default 0)",
-        {}, In({ Mode::Plan, Mode::PlanIf }), ReadGuard },
-    { "", "search", "f1|f2", "the input --plan searches where both are ranges", {},
+    { "", option::Guard, "G",
+        "widen the channel or the IF passband by G MHz on each side (default 0)", {},
+        In({ Mode::Plan, Mode::PlanIf }), ReadGuard },
+    { "", option::Search, "f1|f2", "the input --plan searches where both are ranges", {},
         In({ Mode::Plan }), ReadSearch },
-    { "", "if", "IFLO:IFHI", "the range of IFs --plan-if searches", {}, In({ Mode::PlanIf }),
+    { "", option::If, "IFLO:IFHI", "the range of IFs --plan-if searches", {}, In({ Mode::PlanIf }),
         [](std::string text, Invocation& invocation) {
-            return ReadExactRange(text, "if", "IFLO:IFHI", invocation.receiver.ifRange);
+            return ReadExactRange(text, option::If, "IFLO:IFHI", Receiver(invocation).ifRange);
         },
         In({ Mode::PlanIf }) },
-    { "", "bandwidth", "W", "the IF bandwidth in MHz", {}, In({ Mode::PlanIf }),
+    { "", option::Bandwidth, "W", "the IF bandwidth in MHz", {}, In({ Mode::PlanIf }),
         [](std::string text, Invocation& invocation) {
-            return ReadExactFrequency(text, "bandwidth", invocation.receiver.bandwidth);
+            return ReadExactFrequency(text, option::Bandwidth, Receiver(invocation).bandwidth);
         },
         In({ Mode::PlanIf }) },
-    { "", "lo", "high|low", "the LO above the tuned frequency (high, the default) or below it", {},
+    { "", option::Lo, "high|low",
+        "the LO above the tuned frequency (high, the default) or below it", {},
         In({ Mode::PlanIf }), ReadLoSide },
-    { "", "format", "FORMAT", "text (aligned columns, the default), csv or json", {},
+    { "", option::Format, "FORMAT", "text (aligned columns, the default), csv or json", {},
         In({ Mode::Table, Mode::Products, Mode::Plan, Mode::PlanIf }), ReadFormat },
-    { "", "chart", "FILE",
+    { "", option::Chart, "FILE",
         "write the plan's spur chart to FILE (.png, .svg or .pdf) in place of the report", {},
         In({ Mode::Plan, Mode::PlanIf }), ReadChartPath },
-    { "", "size", "WxH", "the chart's size in pixels (default 1280x800)", {},
-        In({ Mode::Plan, Mode::PlanIf }), ReadChartSize },
-    { "", "export", "FILE", "write the window's picture after a run as PNG to FILE and exit",
+    { "", option::Size, "WxH",
+        "the chart's size in pixels (default " + std::to_string(DefaultChartWidth) + "x"
+            + std::to_string(DefaultChartHeight) + ")",
+        {}, In({ Mode::Plan, Mode::PlanIf }), ReadChartSize },
+    { "", option::Export, "FILE", "write the window's picture after a run as PNG to FILE and exit",
         Mode::Export, In({ Mode::Export }), ReadExportPath },
-    { "", "scale", "N", "the exported picture at N device pixels a pixel, 1 to 4 (default 1)", {},
-        In({ Mode::Export }),
+    { "", option::Scale, "N",
+        "the exported picture at N device pixels a pixel, 1 to " + std::to_string(HighestScale)
+            + " (default " + std::to_string(DefaultScale) + ")",
+        {}, In({ Mode::Export }),
         [](std::string text, Invocation& invocation) {
-            return ReadWholeNumber(text, "scale", HighestScale, invocation.scale);
+            return ReadWholeNumber(text, option::Scale, HighestScale, invocation.scale);
         } },
-    { "h", "help", "", "show this help and exit", Mode::Help, 0 },
-    { "v", "version", "", "show the version and exit", Mode::Version, 0 },
+    { "h", option::Help, "", "show this help and exit", Mode::Help, 0 },
+    { "v", option::Version, "", "show the version and exit", Mode::Version, 0 },
 };
 
 // The options that ask for a job on standard output or into a file.
@@ -368,15 +391,14 @@ std::optional<UsageError> ReadPlanInputs(const QStringList& positional, Invocati
     if (positional.size() != 2)
         return UsageError { positional.size() < 2 ? "F1 and F2 are both needed"
                                                   : "more than the two inputs F1 and F2" };
-    analysis::ConverterQuestion& question = invocation.converter;
+    analysis::ConverterQuestion& question = Converter(invocation);
     for (const auto& [text, name, range] :
         { std::tuple { positional[0].toStdString(), "F1", &question.f1 },
             std::tuple { positional[1].toStdString(), "F2", &question.f2 } }) {
         const auto read = analysis::ReadExactRangeOrPoint(text);
         if (!read)
             return UsageError { std::string(name) + ": " + Quoted(text)
-                + " is neither a frequency nor a range A:B with A below B, "
-                + std::string(ExactFrequencyRule) };
+                + " is neither a frequency nor a range A:B with A below B, " + ExactFrequencyRule };
         *range = *read;
     }
     const bool f1Range = question.f1.low < question.f1.high;
@@ -386,14 +408,15 @@ std::optional<UsageError> ReadPlanInputs(const QStringList& positional, Invocati
         const bool searchedRange
             = question.searched == analysis::SearchedInput::F1 ? f1Range : f2Range;
         if (!searchedRange)
-            return UsageError { std::string("--search: ")
+            return UsageError { Dashed(option::Search) + ": "
                 + (question.searched == analysis::SearchedInput::F1 ? "F1" : "F2")
                 + " is no range A:B to search" };
     } else if (f1Range && f2Range) {
-        return UsageError { "F1 and F2 are both ranges: --search f1 or --search f2 names the one "
-                            "searched" };
+        return UsageError { "F1 and F2 are both ranges: " + Dashed(option::Search) + " f1 or "
+            + Dashed(option::Search) + " f2 names the one searched" };
     } else if (!f1Range && !f2Range) {
-        return UsageError { "--plan searches F1 or F2 given as a range A:B; both are frequencies" };
+        return UsageError { Dashed(option::Plan)
+            + " searches F1 or F2 given as a range A:B; both are frequencies" };
     } else {
         question.searched = f1Range ? analysis::SearchedInput::F1 : analysis::SearchedInput::F2;
     }
@@ -424,6 +447,11 @@ std::string UsageLine(const OptionRow& job)
 }
 
 } // namespace
+
+std::string Dashed(std::string_view longName)
+{
+    return "--" + std::string(longName);
+}
 
 std::variant<Invocation, UsageError> ReadCommandLine(int argc, char** argv)
 {
@@ -463,6 +491,8 @@ std::variant<Invocation, UsageError> ReadCommandLine(int argc, char** argv)
             ++jobs;
         }
     }
+    if (invocation.mode == Mode::PlanIf)
+        invocation.question = analysis::ReceiverIfQuestion {};
     if (jobs > 1)
         return UsageError { JobOptionNames(~ModeSet { 0 }, " and ") + " exclude each other" };
     for (const OptionRow& row : Options) {
@@ -499,11 +529,10 @@ std::variant<Invocation, UsageError> ReadCommandLine(int argc, char** argv)
                 return *error;
         }
     }
-    invocation.converter.order = invocation.order;
-    invocation.receiver.order = invocation.order;
+    std::visit([&](auto& question) { question.order = invocation.order; }, invocation.question);
 
     if (invocation.mode == Mode::PlanIf && !positional.isEmpty())
-        return UsageError { "--plan-if takes no F1 and F2" };
+        return UsageError { Dashed(option::PlanIf) + " takes no F1 and F2" };
     if (invocation.mode == Mode::Plan) {
         if (auto error = ReadPlanInputs(positional, invocation))
             return *error;
@@ -541,7 +570,8 @@ order that is not --wanted falls into the channel --band, widened by --guard, fo
 the other input. --plan-if searches the IF of a receiver covering RFLO to RFHI: an IF is forbidden
 when some product m*signal + n*LO falls into its passband (--bandwidth, widened by --guard) for
 some signal in the band and some tuned channel, the wanted response aside; the image counts.
-Their frequencies are read exactly, from 0 to 1000000 MHz with at most 9 decimals. A printed free
+Their frequencies are read exactly, )"
+        + ExactFrequencyRule + R"(. A printed free
 range holds only free values: its ends are rounded inwards to 6 decimals.
 
 Options:

@@ -20,28 +20,26 @@ using analysis::Fraction;
 using analysis::Rounding;
 using analysis::SixDecimals;
 
-// What the two kinds of question call their searched frequency and the two inputs of a product.
-struct Names {
-    std::string_view searched; // "F1", "F2", "IF"
-    std::string_view first; // m multiplies it
-    std::string_view second; // n multiplies it
-};
+// The report's names of the searched frequency and of the products' inputs, by what is searched.
+constexpr analysis::PlanNaming Names { { { "F1", "f1", "f2" }, { "F2", "f1", "f2" },
+    { "IF", "rf", "lo" } } };
 
-std::string Expression(const analysis::ForbiddingProduct& product, const Names& names, bool lowLo)
+std::string Expression(
+    const analysis::ForbiddingProduct& product, const analysis::Searched& searched)
 {
     return analysis::PlanProductNotation(
-        product, names.first, names.second, lowLo ? analysis::LoSide::Low : analysis::LoSide::High);
+        product, analysis::NamesOf(Names, searched.input), searched.lo);
 }
 
 // "3*f1 - 2*f2 (order 5)", "rf - lo (image)".
 std::string ProductsText(const std::vector<analysis::ForbiddingProduct>& products,
-    const Names& names, bool lowLo, std::string_view separator)
+    const analysis::Searched& searched, std::string_view separator)
 {
     std::string text;
     for (const analysis::ForbiddingProduct& product : products) {
         if (!text.empty())
             text += separator;
-        text += Expression(product, names, lowLo) + " (order " + std::to_string(product.order)
+        text += Expression(product, searched) + " (order " + std::to_string(product.order)
             + (product.image ? ", image)" : ")");
     }
     return text;
@@ -52,13 +50,13 @@ std::string Count(std::size_t count, std::string_view one, std::string_view many
     return std::to_string(count) + " " + std::string(count == 1 ? one : many);
 }
 
-std::string Text(
-    const analysis::Plan& plan, const analysis::Interval& searched, const Names& names, bool lowLo)
+std::string Text(const analysis::Plan& plan, const analysis::Searched& searched)
 {
-    std::string text = std::string(names.searched) + " free in "
+    const analysis::Interval& range = searched.range;
+    std::string text = std::string(analysis::NamesOf(Names, searched.input).searched) + " free in "
         + Count(plan.free.size(), "range", "ranges") + ", "
         + SixDecimals(plan.freeWidth, Rounding::Nearest) + " of "
-        + SixDecimals(searched.high - searched.low, Rounding::Nearest) + " MHz\n";
+        + SixDecimals(range.high - range.low, Rounding::Nearest) + " MHz\n";
 
     static constexpr auto FreeColumns
         = std::to_array<ReportColumn>({ { "from", true }, { "to", true }, { "width", true } });
@@ -78,14 +76,14 @@ std::string Text(
         const analysis::PrintedRange ends = analysis::PrintedEnds(range);
         forbidden.push_back(
             { ends.from, ends.to, SixDecimals(range.to - range.from, Rounding::Nearest),
-                ProductsText(range.products, names, lowLo, ", ") });
+                ProductsText(range.products, searched, ", ") });
     }
     if (!forbidden.empty())
         text += "\nForbidden:\n" + AlignedColumns(ForbiddenColumns, forbidden);
     return text;
 }
 
-std::string Csv(const analysis::Plan& plan, const Names& names, bool lowLo)
+std::string Csv(const analysis::Plan& plan, const analysis::Searched& searched)
 {
     static constexpr auto Columns = std::to_array<ReportColumn>(
         { { "kind" }, { "from" }, { "to" }, { "exact_from" }, { "exact_to" }, { "products" } });
@@ -98,7 +96,7 @@ std::string Csv(const analysis::Plan& plan, const Names& names, bool lowLo)
     for (const analysis::ForbiddenRange& range : plan.forbidden) {
         const analysis::PrintedRange ends = analysis::PrintedEnds(range);
         rows.push_back({ "forbidden", ends.from, ends.to, analysis::FractionText(range.from),
-            analysis::FractionText(range.to), ProductsText(range.products, names, lowLo, "; ") });
+            analysis::FractionText(range.to), ProductsText(range.products, searched, "; ") });
     }
     return CsvRecords(Columns, rows);
 }
@@ -125,7 +123,7 @@ QJsonObject Ends(const Fraction& from, bool fromIncluded, const Fraction& to, bo
         { "to_mhz", analysis::ToDouble(to) } };
 }
 
-std::string Json(QJsonObject report, const analysis::Plan& plan, const Names& names, bool lowLo)
+std::string Json(QJsonObject report, const analysis::Plan& plan, const analysis::Searched& searched)
 {
     QJsonArray free;
     for (const analysis::FreeRange& range : plan.free)
@@ -136,7 +134,7 @@ std::string Json(QJsonObject report, const analysis::Plan& plan, const Names& na
         QJsonArray products;
         for (const analysis::ForbiddingProduct& product : range.products) {
             QJsonObject object { { "m", product.m }, { "n", product.n }, { "order", product.order },
-                { "expression", ToQString(Expression(product, names, lowLo)) } };
+                { "expression", ToQString(Expression(product, searched)) } };
             if (product.image)
                 object.insert("image", true);
             products.append(object);
@@ -150,60 +148,47 @@ std::string Json(QJsonObject report, const analysis::Plan& plan, const Names& na
     return QJsonDocument(report).toJson(QJsonDocument::Indented).toStdString();
 }
 
-std::string Formatted(const Invocation& invocation, const analysis::Plan& plan,
-    const analysis::Interval& searched, const Names& names, bool lowLo, QJsonObject inputs)
+// The question as the JSON report echoes it.
+QJsonObject Inputs(const analysis::ConverterQuestion& question)
 {
-    if (invocation.format == Format::Csv)
-        return Csv(plan, names, lowLo);
-    if (invocation.format == Format::Json)
-        return Json(std::move(inputs), plan, names, lowLo);
-    return Text(plan, searched, names, lowLo);
-}
-
-std::variant<std::string, analysis::PlanRefusal> ConverterReport(const Invocation& invocation)
-{
-    const analysis::ConverterQuestion& question = invocation.converter;
-    auto answer = analysis::PlanConverter(question);
-    if (const auto* refusal = std::get_if<analysis::PlanRefusal>(&answer))
-        return *refusal;
-    const bool searchesF1 = question.searched == analysis::SearchedInput::F1;
-    const Names names { searchesF1 ? "F1" : "F2", "f1", "f2" };
-
     QJsonArray wanted;
-    for (const analysis::ProductPair& pair : question.wanted) {
-        wanted.append(QJsonObject { { "m", pair.m }, { "n", pair.n },
-            { "expression", ToQString(analysis::ProductNotation(pair.m, pair.n)) } });
+    for (const analysis::MixerProduct& product : question.wanted) {
+        wanted.append(QJsonObject { { "m", product.m }, { "n", product.n },
+            { "expression", ToQString(analysis::ProductNotation(product)) } });
     }
-    const QJsonObject inputs { { "question", "converter" }, { "f1", InputValue(question.f1) },
+    const bool searchesF1 = question.searched == analysis::SearchedInput::F1;
+    return { { "question", "converter" }, { "f1", InputValue(question.f1) },
         { "f2", InputValue(question.f2) }, { "search", searchesF1 ? "f1" : "f2" },
         { "band", RangeObject(question.channel) }, { "order", question.order },
         { "guard", ToQString(analysis::FractionText(question.guard)) }, { "wanted", wanted } };
-    return Formatted(invocation, std::get<analysis::Plan>(answer),
-        searchesF1 ? question.f1 : question.f2, names, false, inputs);
 }
 
-std::variant<std::string, analysis::PlanRefusal> ReceiverReport(const Invocation& invocation)
+QJsonObject Inputs(const analysis::ReceiverIfQuestion& question)
 {
-    const analysis::ReceiverIfQuestion& question = invocation.receiver;
-    auto answer = analysis::PlanReceiverIf(question);
-    if (const auto* refusal = std::get_if<analysis::PlanRefusal>(&answer))
-        return *refusal;
-    const bool lowLo = question.lo == analysis::LoSide::Low;
-    const QJsonObject inputs { { "question", "receiver_if" },
-        { "band", RangeObject(question.band) }, { "if", RangeObject(question.ifRange) },
+    return { { "question", "receiver_if" }, { "band", RangeObject(question.band) },
+        { "if", RangeObject(question.ifRange) },
         { "bandwidth", ToQString(analysis::FractionText(question.bandwidth)) },
-        { "lo", lowLo ? "low" : "high" }, { "order", question.order },
+        { "lo", question.lo == analysis::LoSide::Low ? "low" : "high" },
+        { "order", question.order },
         { "guard", ToQString(analysis::FractionText(question.guard)) } };
-    return Formatted(invocation, std::get<analysis::Plan>(answer), question.ifRange,
-        Names { "IF", "rf", "lo" }, lowLo, inputs);
 }
 
 } // namespace
 
 std::variant<std::string, analysis::PlanRefusal> PlanReport(const Invocation& invocation)
 {
-    return invocation.mode == Mode::PlanIf ? ReceiverReport(invocation)
-                                           : ConverterReport(invocation);
+    const analysis::PlanQuestion& question = invocation.question;
+    auto answer = analysis::PlanOf(question);
+    if (const auto* refusal = std::get_if<analysis::PlanRefusal>(&answer))
+        return *refusal;
+    const analysis::Plan& plan = std::get<analysis::Plan>(answer);
+    const analysis::Searched searched = analysis::SearchedOf(question);
+    if (invocation.format == Format::Csv)
+        return Csv(plan, searched);
+    if (invocation.format == Format::Json)
+        return Json(
+            std::visit([](const auto& asked) { return Inputs(asked); }, question), plan, searched);
+    return Text(plan, searched);
 }
 
 } // namespace command_line

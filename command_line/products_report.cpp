@@ -32,7 +32,7 @@ QJsonValue NumberOrNull(const std::optional<double>& value)
     return value ? QJsonValue(*value) : QJsonValue();
 }
 
-std::string Json(const InputPair& inputs, int order, const std::optional<Band>& band,
+std::string Json(const InputPair& inputs, int order, const std::optional<analysis::MhzRange>& band,
     const std::optional<analysis::TwoToneDrive>& twoTone,
     const std::vector<analysis::ListedProduct>& products)
 {
@@ -60,7 +60,7 @@ std::string Json(const InputPair& inputs, int order, const std::optional<Band>& 
 }
 
 // The line above the list that says which band was checked and what was found there.
-std::string BandLine(const Band& band, int order, std::size_t found)
+std::string BandLine(const analysis::MhzRange& band, int order, std::size_t found)
 {
     return "Products of order 1 to " + std::to_string(order) + " from " + FrequencyText(band.low)
         + " to " + FrequencyText(band.high)
@@ -69,7 +69,8 @@ std::string BandLine(const Band& band, int order, std::size_t found)
 
 } // namespace
 
-std::string ProductsReport(const InputPair& inputs, int order, const std::optional<Band>& band,
+std::string ProductsReport(const InputPair& inputs, int order,
+    const std::optional<analysis::MhzRange>& band,
     const std::optional<analysis::TwoToneDrive>& twoTone, Format format)
 {
     std::vector<analysis::ListedProduct> products

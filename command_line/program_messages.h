@@ -12,4 +12,8 @@ inline constexpr int ExitUsage = 2;
 // Writes "quirnax: " and the message as one line to standard error.
 void PrintError(std::string_view message);
 
+// Says which display could not be opened (": DISPLAY is not set") and ends the program with
+// ExitFailure.
+[[noreturn]] void CannotOpenDisplay(std::string_view display);
+
 } // namespace command_line

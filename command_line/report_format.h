@@ -24,8 +24,12 @@ std::string AlignedColumns(std::span<const ReportColumn> columns, std::span<cons
 // comma, a quote, a line break or a blank at an end.
 std::string CsvRecords(std::span<const ReportColumn> columns, std::span<const ReportRow> rows);
 
-// UTF-8 text for Qt's JSON documents.
-QString ToQString(std::string_view text);
+// UTF-8 text for Qt's JSON documents and the option reader. Inline: the option reader runs at
+// every start, and the reports' own code lies apart from what the window's start touches.
+inline QString ToQString(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
 
 // The text without blanks at either end.
 std::string Trimmed(std::string_view text);

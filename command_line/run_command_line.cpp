@@ -7,47 +7,19 @@
 #include "command_line/program_messages.h"
 #include "command_line/report_format.h"
 #include "command_line/table_report.h"
-#include "plan_window/plan_module.h"
-#include "toolkit/form.h"
-#include "window/tquirb.h"
 
-#include <QWidget>
 #include <cassert>
 #include <cstdio>
-#include <cstdlib>
 
 namespace command_line {
 
 namespace {
-
-[[noreturn]] void CannotOpenDisplay(std::string_view display)
-{
-    PrintError("cannot open the display" + std::string(display));
-    std::_Exit(ExitFailure);
-}
 
 int PrintResult(const std::string& text)
 {
     if (std::fwrite(text.data(), 1, text.size(), stdout) != text.size()
         || std::fflush(stdout) != 0) {
         PrintError("cannot write to standard output");
-        return ExitFailure;
-    }
-    return ExitSuccess;
-}
-
-// The window with these inputs on Qt's offscreen platform at the given device pixel ratio, shown
-// as on the screen, its picture written to path whole or not at all.
-int ExportPicture(
-    const InputPair& inputs, const std::string& path, int scale, const char* programPath)
-{
-    // Without Qt's translation: the picture holds no text of Qt, and the reason of a failed write
-    // ends a message of the command line, which is English.
-    const toolkit::Application application(programPath, scale, {}, CannotOpenDisplay);
-    window::Tquirb quirb({ inputs.f1Text, inputs.f2Text });
-    quirb.Show();
-    if (const auto failure = quirb.WritePicture(path)) {
-        PrintError("cannot write " + path + ": " + *failure);
         return ExitFailure;
     }
     return ExitSuccess;
@@ -62,57 +34,47 @@ int Refused(analysis::PlanRefusal refusal, const Invocation& invocation)
         PrintError(Trimmed(analysis::RefusalText));
         return ExitFailure;
     }
-    const analysis::ReceiverIfQuestion& receiver = invocation.receiver;
+    // The other refusals are the receiver's, or of quantities that the reading did not give.
+    const auto* receiver = std::get_if<analysis::ReceiverIfQuestion>(&invocation.question);
     const auto text = [](const analysis::Fraction& value) { return analysis::FractionText(value); };
-    switch (refusal) {
-    case PlanRefusal::BandwidthWiderThanBand:
-        PrintError("--bandwidth: " + text(receiver.bandwidth) + " MHz is wider than the band "
-            + text(receiver.band.low) + ":" + text(receiver.band.high));
-        break;
-    case PlanRefusal::IfReachesZero:
-        PrintError("--if: the IF passband reaches 0 MHz, for the low end "
-            + text(receiver.ifRange.low) + " lies at or below half the bandwidth and the guard ("
-            + text(receiver.bandwidth / 2 + receiver.guard) + " MHz)");
-        break;
-    case PlanRefusal::LowLoNotAboveZero:
-        PrintError("--lo: a low LO falls to 0 MHz or below for some tuned frequency and IF");
-        break;
-    default:
+    if (receiver && refusal == PlanRefusal::BandwidthWiderThanBand) {
+        PrintError(Dashed(option::Bandwidth) + ": " + text(receiver->bandwidth)
+            + " MHz is wider than the band " + text(receiver->band.low) + ":"
+            + text(receiver->band.high));
+    } else if (receiver && refusal == PlanRefusal::IfReachesZero) {
+        PrintError(Dashed(option::If) + ": the IF passband reaches 0 MHz, for the low end "
+            + text(receiver->ifRange.low) + " lies at or below half the bandwidth and the guard ("
+            + text(receiver->bandwidth / 2 + receiver->guard) + " MHz)");
+    } else if (refusal == PlanRefusal::LowLoNotAboveZero) {
+        PrintError(Dashed(option::Lo)
+            + ": a low LO falls to 0 MHz or below for some tuned frequency and IF");
+    } else {
         PrintError("the planner cannot take this question");
-        break;
     }
     return ExitUsage;
 }
 
-// The spur chart into its file, drawn on Qt's offscreen platform by the plan module.
-int WriteChart(const Invocation& invocation, const char* programPath)
+int WriteChart(const Invocation& invocation, const Drawing& drawing)
 {
-    // No translation of Qt's texts: the reason a file was not written goes into an English line.
-    const toolkit::Application application(programPath, 1, {}, CannotOpenDisplay);
-    std::string failure;
-    const auto write = reinterpret_cast<decltype(&QuirnaxWriteSpurChart)>(
-        toolkit::ModuleFunction(QuirnaxPlanModule, QuirnaxWriteSpurChartSymbol, &failure));
-    if (!write) {
-        PrintError("cannot load the plan module: " + failure);
+    const plan_window::ChartRequest request { invocation.question, invocation.chartPath,
+        invocation.chartWidth, invocation.chartHeight };
+    const auto failure = drawing.chart(request);
+    if (!failure)
+        return ExitSuccess;
+    if (const auto* refusal = std::get_if<analysis::PlanRefusal>(&*failure))
+        return Refused(*refusal, invocation);
+    if (const auto* missing = std::get_if<plan_window::ModuleNotLoaded>(&*failure)) {
+        PrintError("cannot load the plan module: " + missing->reason);
         return ExitFailure;
     }
-    const plan_window::ChartRequest request { invocation.mode == Mode::PlanIf
-            ? plan_window::PlanQuestion(invocation.receiver)
-            : plan_window::PlanQuestion(invocation.converter),
-        invocation.chartPath, invocation.chartWidth, invocation.chartHeight };
-    plan_window::ChartFailure chartFailure;
-    if (write(request, &chartFailure))
-        return ExitSuccess;
-    if (const auto* refusal = std::get_if<analysis::PlanRefusal>(&chartFailure))
-        return Refused(*refusal, invocation);
-    PrintError("cannot write " + invocation.chartPath + ": " + std::get<std::string>(chartFailure));
+    PrintError("cannot write " + invocation.chartPath + ": " + std::get<std::string>(*failure));
     return ExitFailure;
 }
 
-int RunPlan(const Invocation& invocation, const char* programPath)
+int RunPlan(const Invocation& invocation, const Drawing& drawing)
 {
     if (!invocation.chartPath.empty())
-        return WriteChart(invocation, programPath);
+        return WriteChart(invocation, drawing);
     const auto report = PlanReport(invocation);
     if (const auto* refusal = std::get_if<analysis::PlanRefusal>(&report))
         return Refused(*refusal, invocation);
@@ -121,30 +83,7 @@ int RunPlan(const Invocation& invocation, const char* programPath)
 
 } // namespace
 
-int OpenWindow(const std::optional<InputPair>& inputs, const char* programPath)
-{
-    toolkit::Application application(programPath, window::Language, CannotOpenDisplay);
-    window::StartTexts start;
-    if (inputs)
-        start = { inputs->f1Text, inputs->f2Text };
-    window::Tquirb quirb(start);
-    // The planning window and its module are loaded when the window is first opened, not here.
-    std::unique_ptr<QWidget> planning;
-    quirb.SetPlanOpener([&](double f1, double f2) {
-        std::string failure;
-        const auto open = reinterpret_cast<decltype(&QuirnaxOpenPlanWindow)>(
-            toolkit::ModuleFunction(QuirnaxPlanModule, QuirnaxOpenPlanWindowSymbol, &failure));
-        if (!open)
-            return quirb.ShowMessage(std::string(window::PlanModuleMissing) + failure);
-        open(planning, f1, f2, [&quirb](analysis::SearchedInput input, const std::string& text) {
-            quirb.EnterInput(input, text);
-        });
-    });
-    quirb.Show();
-    return application.Run();
-}
-
-int RunJob(const std::variant<Invocation, UsageError>& read, const char* programPath)
+int RunJob(const std::variant<Invocation, UsageError>& read, const Drawing& drawing)
 {
     if (const auto* error = std::get_if<UsageError>(&read)) {
         PrintError(error->message);
@@ -158,7 +97,7 @@ int RunJob(const std::variant<Invocation, UsageError>& read, const char* program
         return PrintResult(VersionText());
 
     if (invocation.mode == Mode::Plan || invocation.mode == Mode::PlanIf)
-        return RunPlan(invocation, programPath);
+        return RunPlan(invocation, drawing);
 
     // The jobs have no window to show the refusal in.
     const InputPair& inputs = *invocation.inputs;
@@ -171,7 +110,11 @@ int RunJob(const std::variant<Invocation, UsageError>& read, const char* program
     if (invocation.mode == Mode::Products)
         return PrintResult(ProductsReport(
             inputs, invocation.order, invocation.band, invocation.twoTone, invocation.format));
-    return ExportPicture(inputs, invocation.exportPath, invocation.scale, programPath);
+    if (const auto failure = drawing.picture(inputs, invocation.exportPath, invocation.scale)) {
+        PrintError("cannot write " + invocation.exportPath + ": " + *failure);
+        return ExitFailure;
+    }
+    return ExitSuccess;
 }
 
 } // namespace command_line

@@ -3,8 +3,6 @@
 #include "analysis/frequency_window.h"
 #include "analysis/result_table.h"
 #include "command_line/report_format.h"
-#include "window/layout.h"
-#include "window/run_controls.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -15,17 +13,6 @@
 namespace command_line {
 
 namespace {
-
-std::string_view CaptionOf(std::string_view controlName)
-{
-    if (controlName.empty())
-        return {};
-    for (const toolkit::ControlSpec& control : window::MainWindowControls()) {
-        if (control.name == controlName)
-            return control.caption;
-    }
-    return {};
-}
 
 struct TableRow {
     std::string name;
@@ -39,10 +26,9 @@ std::vector<TableRow> TableRows(const InputPair& inputs)
     const analysis::FrequencyWindow window = analysis::ComputeFrequencyWindow(inputs.f1, inputs.f2);
     std::vector<TableRow> rows;
     for (const analysis::ResultRow& row : analysis::ResultRows) {
-        rows.push_back(
-            { Trimmed(CaptionOf(window::NamesOf(row).name)), Trimmed(analysis::ExpressionText(row)),
-                analysis::RowValue(row, inputs.f1, inputs.f2, window),
-                Trimmed(analysis::ResultValueText(row, inputs.f1, inputs.f2, window)) });
+        rows.push_back({ Trimmed(row.name), Trimmed(analysis::ExpressionText(row)),
+            analysis::RowValue(row, inputs.f1, inputs.f2, window),
+            Trimmed(analysis::ResultValueText(row, inputs.f1, inputs.f2, window)) });
     }
     return rows;
 }

@@ -5,7 +5,7 @@
 // is accepted, since "to nearest" does not say which. The text, read back by ParseNumber, gives
 // the double nearest to the printed decimal number.
 #include "analysis/numbers.h"
-#include "property_check.h"
+#include "fuzz/property_check.h"
 
 #include <algorithm>
 #include <cmath>

@@ -2,7 +2,7 @@
 // number, and otherwise the correctly rounded value, compared with the C library's strtod on the
 // same number written in its own syntax.
 #include "analysis/numbers.h"
-#include "property_check.h"
+#include "fuzz/property_check.h"
 
 #include <cmath>
 #include <cstddef>

@@ -15,7 +15,7 @@
 //     inside it beyond them, and a range without a printed form holds no such multiple.
 #include "analysis/exact_numbers.h"
 #include "analysis/frequency_plan.h"
-#include "property_check.h"
+#include "fuzz/property_check.h"
 #include "tests/support/plan_brute_force.h"
 
 #include <algorithm>
@@ -87,7 +87,7 @@ std::string Described(const ConverterQuestion& q)
     std::string text = "converter: F1 " + Text(q.f1) + ", F2 " + Text(q.f2) + ", searched "
         + (q.searched == analysis::SearchedInput::F1 ? "F1" : "F2") + ", channel " + Text(q.channel)
         + ", guard " + FractionText(q.guard) + ", order " + std::to_string(q.order) + ", wanted";
-    for (const analysis::ProductPair& w : q.wanted)
+    for (const analysis::MixerProduct& w : q.wanted)
         text += " (" + std::to_string(w.m) + ", " + std::to_string(w.n) + ")";
     return text;
 }
@@ -191,7 +191,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     Bytes bytes(data, size);
     const std::uint8_t kind = bytes.Next();
-    const int order = 1 + bytes.Next() % analysis::PlanHighestOrder;
+    const int order = 1 + bytes.Next() % analysis::HighestOrder;
     const bool second = (kind & 2) != 0;
     if ((kind & 1) == 0) {
         ConverterQuestion question;
@@ -207,7 +207,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             const int n = bytes.Next() % 51 - 25;
             question.wanted.push_back({ m, n });
         }
-        Check(question, analysis::PlanConverter(question));
+        Check(question, analysis::PlanOf(question));
     } else {
         ReceiverIfQuestion question;
         question.band = bytes.Range();
@@ -216,7 +216,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         question.guard = bytes.Frequency();
         question.order = order;
         question.lo = second ? analysis::LoSide::Low : analysis::LoSide::High;
-        Check(question, analysis::PlanReceiverIf(question));
+        Check(question, analysis::PlanOf(question));
     }
     return 0;
 }

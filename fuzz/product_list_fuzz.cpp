@@ -2,14 +2,15 @@
 // two texts for F1 and F2, split at the first newline and read as the command line reads them.
 // Checked for each input, against rules written out here rather than the code's own:
 //   * N(N+1) products for order N, each pair once, with m > 0, or m = 0 and n > 0;
-//   * each frequency is |m*F1 + n*F2| (a term with multiple 0 left out), never NaN for finite
-//     inputs (where both terms overflow, the value or Inf), sorted, not-a-number last;
+//   * each frequency is |m*F1 + n*F2| to within the double's rounding of the exact value worked
+//     out in long double, never NaN (the inputs are finite), Inf only beyond the double range,
+//     sorted;
 //   * from order 3 on, the window's products with a positive value are listed under the window's
 //     expression, with the window's value and value text;
 //   * the band from F1 to F2 keeps exactly the products inside it, both ends included.
 #include "analysis/numbers.h"
 #include "analysis/product_list.h"
-#include "property_check.h"
+#include "fuzz/property_check.h"
 #include "tests/support/written_out_run.h"
 
 #include <cmath>
@@ -27,18 +28,27 @@ namespace {
 
 using analysis::ListedProduct;
 
-double WrittenOutValue(int m, int n, double f1, double f2)
+// m*F1 + n*F2 in long double, whose wider exponent and 64-bit mantissa hold each term exactly
+// and the sum to within 2^-64 of it.
+long double ExactValue(int m, int n, double f1, double f2)
 {
-    if (n == 0)
-        return m * f1;
-    if (m == 0)
-        return n * f2;
-    return m * f1 + n * f2;
+    return static_cast<long double>(m) * f1 + static_cast<long double>(n) * f2;
 }
 
-bool Same(double a, double b)
+// The product's frequency in doubles, rounded once for each term and once for the sum, lies within
+// 2^-53 of each term's and the sum's size of the exact value (plus a step per rounding below the
+// normal range); it is Inf only where a term or the value reaches beyond the double range.
+bool CloseToExact(double frequency, int m, int n, double f1, double f2)
 {
-    return a == b || (std::isnan(a) && std::isnan(b));
+    const long double first = std::fabs(static_cast<long double>(m) * f1);
+    const long double second = std::fabs(static_cast<long double>(n) * f2);
+    const long double exact = std::fabs(ExactValue(m, n, f1, f2));
+    constexpr long double largest = std::numeric_limits<double>::max();
+    if (std::isinf(frequency))
+        return first >= largest || second >= largest || exact >= largest;
+    const long double bound
+        = std::ldexp(first + second, -51) + 3.0L * std::numeric_limits<double>::denorm_min();
+    return std::fabs(frequency - exact) <= bound;
 }
 
 std::string Described(double f1, double f2, int order, const ListedProduct* product = nullptr)
@@ -65,22 +75,10 @@ void CheckList(double f1, double f2, int order)
             || p.order > order || !pairs.emplace(p.m, p.n).second)
             fuzz::Violated(
                 "each pair once, m > 0 or m = 0 and n > 0", Described(f1, f2, order, &p));
-        if (std::isnan(WrittenOutValue(p.m, p.n, f1, f2)) && std::isfinite(f1)
-            && std::isfinite(f2)) {
-            // Both terms overflow the double range: the value worked out with a wider exponent.
-            const long double exact = std::fabs(
-                static_cast<long double>(p.m) * f1 + static_cast<long double>(p.n) * f2);
-            const bool beyond = exact > std::numeric_limits<double>::max();
-            if (beyond ? !std::isinf(p.frequency)
-                       : !(std::fabs(p.frequency - static_cast<double>(exact))
-                           <= 1e-15 * static_cast<double>(exact)))
-                fuzz::Violated(
-                    "a frequency of finite inputs is never NaN: its value, or Inf beyond "
-                    "the double range",
-                    Described(f1, f2, order, &p));
-        } else if (!Same(p.frequency, std::fabs(WrittenOutValue(p.m, p.n, f1, f2)))) {
-            fuzz::Violated("frequency |m*F1 + n*F2|", Described(f1, f2, order, &p));
-        }
+        if (!CloseToExact(p.frequency, p.m, p.n, f1, f2))
+            fuzz::Violated("frequency |m*F1 + n*F2|, never NaN for finite inputs, Inf only beyond "
+                           "the double range",
+                Described(f1, f2, order, &p));
         if (previous && !std::isnan(p.frequency)
             && (std::isnan(previous->frequency) || p.frequency < previous->frequency))
             fuzz::Violated("sorted by frequency, not-a-number last", Described(f1, f2, order, &p));

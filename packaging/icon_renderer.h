@@ -3,7 +3,7 @@
 // are no whole multiple of the source, and a picture symmetrical about its middle stays so.
 #pragma once
 
-#include "toolkit/layout.h"
+#include "toolkit/window_spec.h"
 
 #include <QImage>
 

@@ -68,8 +68,7 @@ QSpinBox* OrderSpinBox(const QString& objectName, QWidget* parent)
 {
     auto* order = new QSpinBox(parent);
     order->setObjectName(objectName);
-    order->setRange(1, analysis::PlanHighestOrder);
-    order->setAccessibleName(QStringLiteral("Ordnung"));
+    order->setRange(1, analysis::HighestOrder);
     return order;
 }
 

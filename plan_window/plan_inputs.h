@@ -1,71 +1,70 @@
-// The planning window's inputs as its fields hold them, read into a planner's question, or the
-// fields at fault with a German hint each. Free of Qt; showing the fields and the hints is the
-// window's, answering the question the planner's.
+// The planning window's two questions as tables of fields, one row per field, and the reading of
+// the fields' values into a planner's question, or the fields at fault with a German hint each.
+// Free of Qt; the controls that the rows describe are question_tab.h's, answering the question is
+// the planner's.
 #pragma once
 
 #include "analysis/frequency_plan.h"
 
+#include <span>
 #include <string>
 #include <variant>
 #include <vector>
 
 namespace plan_window {
 
-// A range as two fields, "von" and "bis".
-struct RangeTexts {
-    std::string from;
-    std::string to;
+// How a field's value is read, which also says what control it is.
+enum class Reader {
+    Frequency, // a frequency
+    Guard, // a frequency; an empty field is no guard
+    Above, // a range's "bis": a frequency above its "von"
+    NotBelow, // a range's "bis": a frequency at or above its "von"
+    ValueOrRange, // an input's "bis": empty where the input is one value, else NotBelow
+    SearchedAbove, // F1's or F2's "bis": Above where its input is searched, else ValueOrRange
+    Order, // a spin box of the order
+    Choice, // a combo box of the field's choices
+    Products, // the products up to the order, each checkable: the wanted ones
 };
 
-// The converter's tab: F1 and F2, of which the searched one is a range and the other a value,
-// where its "bis" is empty or equal to its "von", or a band.
-struct ConverterTexts {
-    analysis::SearchedInput searched = analysis::SearchedInput::F1;
-    RangeTexts f1;
-    RangeTexts f2;
-    RangeTexts channel;
-    std::string guard;
-    int order = 5;
-    std::vector<analysis::ProductPair> wanted;
+// An entry of a combo box: its text, its value in the settings and in the question.
+struct Choice {
+    const char* text;
+    const char* key;
+    int value;
 };
 
-struct ReceiverTexts {
-    RangeTexts band;
-    RangeTexts ifRange;
-    std::string bandwidth;
-    std::string guard;
-    int order = 5;
-    analysis::LoSide lo = analysis::LoSide::High;
+// A field's own part of its row: everything but the question's member it sets.
+struct Field {
+    const char* name; // the control's object name and the field's settings key
+    const char* label; // its row's label in the form; none for a range's "bis", which sits beside
+                       // its "von"
+    const char* accessibleName;
+    Reader reader;
+    const char* first; // the value on a first start, as the settings hold it
+    std::span<const Choice> choices = {};
+    const char* formerKey = nullptr; // the settings key of earlier versions
 };
 
-// The fields of both tabs.
-enum class Field {
-    F1From,
-    F1To,
-    F2From,
-    F2To,
-    ChannelFrom,
-    ChannelTo,
-    ConverterGuard,
-    BandFrom,
-    BandTo,
-    IfFrom,
-    IfTo,
-    Bandwidth,
-    ReceiverGuard,
-};
+// The two tabs, by the key under which the settings keep each.
+enum class Tab { Converter, Receiver };
+
+// The tab's fields in the form's order.
+std::vector<Field> FieldsOf(Tab tab);
+
+// A field's value as the settings hold it: "F2" for a combo box, "3,-2;1,-1" for products.
+std::string ProductsText(const std::vector<analysis::MixerProduct>& products);
+std::vector<analysis::MixerProduct> ProductsOf(const std::string& text);
 
 struct FieldHint {
-    Field field;
+    std::string field; // its name
     std::string hint;
     friend bool operator==(const FieldHint&, const FieldHint&) = default;
 };
 
-// The question, or every field that cannot be read with its hint. The planner may still refuse a
-// question read here (F1 not below F2, a bandwidth wider than the band, ...).
-std::variant<analysis::ConverterQuestion, std::vector<FieldHint>> ReadConverter(
-    const ConverterTexts& texts);
-std::variant<analysis::ReceiverIfQuestion, std::vector<FieldHint>> ReadReceiver(
-    const ReceiverTexts& texts);
+// The tab's question read from its fields' values, given in the order of FieldsOf, or every field
+// that cannot be read with its hint. The planner may still refuse a question read here (F1 not
+// below F2, a bandwidth wider than the band, ...).
+std::variant<analysis::PlanQuestion, std::vector<FieldHint>> ReadQuestion(
+    Tab tab, const std::vector<std::string>& values);
 
 } // namespace plan_window

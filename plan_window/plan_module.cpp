@@ -1,24 +1,37 @@
 #include "plan_window/plan_module.h"
 
-#include "plan_window/main_window_link.h"
+#include "plan_window/plan_window.h"
 #include "plan_window/spur_chart_file.h"
 
-extern "C" bool QuirnaxWriteSpurChart(
-    const plan_window::ChartRequest& request, plan_window::ChartFailure* failure)
+namespace plan_window {
+
+namespace {
+
+void OpenWindow(std::unique_ptr<QWidget>& window, double f1, double f2, const InputSender& sender)
 {
-    const auto written = plan_window::WriteSpurChart(request.question,
-        QString::fromStdString(request.path), QSize(request.width, request.height));
-    if (!written)
-        return true;
-    if (const auto* refusal = std::get_if<analysis::PlanRefusal>(&*written))
-        *failure = *refusal;
-    else
-        *failure = std::get<std::string>(*written);
-    return false;
+    if (!window)
+        window = std::make_unique<PlanWindow>(sender);
+    auto& plan = static_cast<PlanWindow&>(*window);
+    plan.SetMainInputs(f1, f2);
+    plan.Present();
 }
 
-extern "C" void QuirnaxOpenPlanWindow(
-    std::unique_ptr<QWidget>& window, double f1, double f2, const plan_window::InputSender& sender)
+std::optional<ChartFailure> WriteChart(const ChartRequest& request)
 {
-    plan_window::OpenPlanWindow(window, f1, f2, sender);
+    const auto failure = WriteSpurChart(request.question, QString::fromStdString(request.path),
+        QSize(request.width, request.height));
+    if (!failure)
+        return std::nullopt;
+    return std::visit([](const auto& reason) { return ChartFailure(reason); }, *failure);
+}
+
+const PlanEntries Entries { .openWindow = OpenWindow, .writeChart = WriteChart };
+
+} // namespace
+
+} // namespace plan_window
+
+extern "C" const plan_window::PlanEntries* QuirnaxPlanEntries()
+{
+    return &plan_window::Entries;
 }

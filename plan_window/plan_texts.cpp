@@ -7,22 +7,23 @@
 
 namespace plan_window {
 
-QString SearchedName(analysis::ChartSearch search)
+namespace {
+
+// The window's names of the searched value and of the products' inputs, by what is searched.
+constexpr analysis::PlanNaming Names { { { "F1", "f1", "f2" }, { "F2", "f1", "f2" },
+    { "ZF", "hf", "lo" } } };
+
+} // namespace
+
+QString SearchedName(analysis::SearchedInput search)
 {
-    switch (search) {
-    case analysis::ChartSearch::F1:
-        return QStringLiteral("F1");
-    case analysis::ChartSearch::F2:
-        return QStringLiteral("F2");
-    case analysis::ChartSearch::If:
-        break;
-    }
-    return QStringLiteral("ZF");
+    return QString::fromUtf8(analysis::NamesOf(Names, search).searched);
 }
 
 QString ProductLabel(const analysis::SpurChart& chart, const analysis::ForbiddingProduct& product)
 {
-    return QString::fromStdString(analysis::ProductExpression(chart, product))
+    return QString::fromStdString(analysis::PlanProductNotation(
+               product, analysis::NamesOf(Names, chart.search), chart.lo))
         + QStringLiteral(" (Ordnung %1%2)")
               .arg(product.order)
               .arg(product.image ? QStringLiteral(", Spiegel") : QString());

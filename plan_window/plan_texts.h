@@ -12,7 +12,7 @@
 namespace plan_window {
 
 // "F1", "F2", "ZF".
-QString SearchedName(analysis::ChartSearch search);
+QString SearchedName(analysis::SearchedInput search);
 
 // "3*f1 - 2*f2 (Ordnung 5)", "hf - lo (Ordnung 2, Spiegel)".
 QString ProductLabel(const analysis::SpurChart& chart, const analysis::ForbiddingProduct& product);

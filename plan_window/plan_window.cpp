@@ -1,14 +1,12 @@
 #include "plan_window/plan_window.h"
 
 #include "analysis/exact_numbers.h"
-#include "plan_window/converter_tab.h"
 #include "plan_window/plan_inputs.h"
 #include "plan_window/plan_texts.h"
+#include "plan_window/question_tab.h"
 #include "plan_window/range_table.h"
-#include "plan_window/receiver_tab.h"
 #include "plan_window/spur_chart_widget.h"
 
-#include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QScrollArea>
 #include <QSettings>
@@ -27,6 +25,11 @@ const QSize FirstSize(1180, 760);
 const QSize LeastSize(860, 560);
 constexpr int ConverterPage = 0;
 constexpr int ReceiverPage = 1;
+// The settings keep the page shown by its group's name; "Empfänger-ZF" is the receiver's of
+// earlier versions.
+const QString ConverterGroup = QStringLiteral("Umsetzer");
+const QString ReceiverGroup = QStringLiteral("Empfaenger");
+const QString FormerReceiverPage = QStringLiteral("Empfänger-ZF");
 
 QSettings ProgramSettings()
 {
@@ -77,8 +80,8 @@ PlanWindow::PlanWindow(InputSender sender, QWidget* parent)
     : QWidget(parent, Qt::Window)
     , sender_(std::move(sender))
     , tabs_(new QTabWidget(this))
-    , converter_(new ConverterTab(this))
-    , receiver_(new ReceiverTab(this))
+    , converter_(new QuestionTab(Tab::Converter, this))
+    , receiver_(new QuestionTab(Tab::Receiver, this))
     , status_(new QLabel(this))
     , chart_(new SpurChartWidget(this))
     , table_(new RangeTable(this))
@@ -123,8 +126,8 @@ PlanWindow::PlanWindow(InputSender sender, QWidget* parent)
     layout->addLayout(answer, 1);
 
     RestoreSettings();
-    connect(converter_, &ConverterTab::Changed, this, &PlanWindow::Recompute);
-    connect(receiver_, &ReceiverTab::Changed, this, &PlanWindow::Recompute);
+    connect(converter_, &QuestionTab::Changed, this, &PlanWindow::Recompute);
+    connect(receiver_, &QuestionTab::Changed, this, &PlanWindow::Recompute);
     connect(tabs_, &QTabWidget::currentChanged, this, &PlanWindow::Recompute);
     connect(table_, &RangeTable::FreeRangeChosen, this, &PlanWindow::ChooseFreeRange);
     connect(chart_, &SpurChartWidget::ValueClicked, this, &PlanWindow::ChooseValue);
@@ -152,25 +155,16 @@ void PlanWindow::Present()
 
 void PlanWindow::Recompute()
 {
-    if (tabs_->currentIndex() == ReceiverPage) {
-        auto read = ReadReceiver(receiver_->Texts());
-        if (const auto* hints = std::get_if<std::vector<FieldHint>>(&read)) {
-            receiver_->ShowHints(*hints);
-            ShowChart(std::nullopt);
-            return;
-        }
-        receiver_->ShowHints({});
-        ShowChart(analysis::ReceiverIfSpurChart(std::get<analysis::ReceiverIfQuestion>(read)));
-        return;
-    }
-    auto read = ReadConverter(converter_->Texts());
+    const bool receiver = tabs_->currentIndex() == ReceiverPage;
+    QuestionTab* tab = receiver ? receiver_ : converter_;
+    const auto read = ReadQuestion(receiver ? Tab::Receiver : Tab::Converter, tab->Values());
     if (const auto* hints = std::get_if<std::vector<FieldHint>>(&read)) {
-        converter_->ShowHints(*hints);
+        tab->ShowHints(*hints);
         ShowChart(std::nullopt);
         return;
     }
-    converter_->ShowHints({});
-    ShowChart(analysis::ConverterSpurChart(std::get<analysis::ConverterQuestion>(read)));
+    tab->ShowHints({});
+    ShowChart(analysis::SpurChartOf(std::get<analysis::PlanQuestion>(read)));
 }
 
 void PlanWindow::ShowChart(
@@ -207,13 +201,13 @@ void PlanWindow::ShowCursor()
     if (!chart)
         return;
     switch (chart->search) {
-    case analysis::ChartSearch::F1:
+    case analysis::SearchedInput::F1:
         chart_->SetCursor(mainF1_);
         break;
-    case analysis::ChartSearch::F2:
+    case analysis::SearchedInput::F2:
         chart_->SetCursor(mainF2_);
         break;
-    case analysis::ChartSearch::If:
+    case analysis::SearchedInput::If:
         chart_->SetCursor(chosenIf_);
         break;
     }
@@ -247,30 +241,21 @@ bool PlanWindow::Choose(const std::string& text)
         return false;
     const double mhz = analysis::ToDouble(*value);
     switch (chart->search) {
-    case analysis::ChartSearch::F1:
+    case analysis::SearchedInput::F1:
         mainF1_ = mhz;
         break;
-    case analysis::ChartSearch::F2:
+    case analysis::SearchedInput::F2:
         mainF2_ = mhz;
         break;
-    case analysis::ChartSearch::If:
+    case analysis::SearchedInput::If:
         chosenIf_ = mhz;
         ShowCursor();
         return true;
     }
     ShowCursor();
-    if (sender_) {
-        sender_(chart->search == analysis::ChartSearch::F1 ? analysis::SearchedInput::F1
-                                                           : analysis::SearchedInput::F2,
-            text);
-    }
+    if (sender_)
+        sender_(chart->search, text);
     return true;
-}
-
-void PlanWindow::closeEvent(QCloseEvent* event)
-{
-    SaveSettings();
-    QWidget::closeEvent(event);
 }
 
 void PlanWindow::SaveSettings() const
@@ -279,11 +264,12 @@ void PlanWindow::SaveSettings() const
     settings.beginGroup(Group);
     settings.setValue("fenster", saveGeometry());
     settings.setValue("teilung", splitter_->saveState());
-    settings.setValue("seite", tabs_->currentIndex() == ReceiverPage ? "Empfänger-ZF" : "Umsetzer");
-    settings.beginGroup("Umsetzer");
+    settings.setValue(
+        "seite", tabs_->currentIndex() == ReceiverPage ? ReceiverGroup : ConverterGroup);
+    settings.beginGroup(ConverterGroup);
     converter_->Save(settings);
     settings.endGroup();
-    settings.beginGroup("Empfaenger");
+    settings.beginGroup(ReceiverGroup);
     receiver_->Save(settings);
     settings.endGroup();
     settings.endGroup();
@@ -296,12 +282,13 @@ void PlanWindow::RestoreSettings()
     if (!restoreGeometry(settings.value("fenster").toByteArray()))
         resize(FirstSize);
     splitter_->restoreState(settings.value("teilung").toByteArray());
+    const QString page = settings.value("seite").toString();
     tabs_->setCurrentIndex(
-        settings.value("seite").toString() == "Empfänger-ZF" ? ReceiverPage : ConverterPage);
-    settings.beginGroup("Umsetzer");
+        page == ReceiverGroup || page == FormerReceiverPage ? ReceiverPage : ConverterPage);
+    settings.beginGroup(ConverterGroup);
     converter_->Restore(settings);
     settings.endGroup();
-    settings.beginGroup("Empfaenger");
+    settings.beginGroup(ReceiverGroup);
     receiver_->Restore(settings);
     settings.endGroup();
     settings.endGroup();

@@ -6,30 +6,27 @@
 
 #include "analysis/frequency_plan.h"
 #include "analysis/spur_chart.h"
+#include "plan_window/plan_module.h"
 
 #include <QLabel>
 #include <QSplitter>
 #include <QTabWidget>
 #include <QWidget>
-#include <functional>
 #include <optional>
 #include <string>
 #include <variant>
 
 namespace plan_window {
 
-class ConverterTab;
-class ReceiverTab;
+class QuestionTab;
 class RangeTable;
 class SpurChartWidget;
 
 class PlanWindow : public QWidget {
     Q_OBJECT
 public:
-    // Puts a value, as a plain decimal text, into the main window's field of F1 or F2.
-    using InputSender = std::function<void(analysis::SearchedInput input, const std::string& text)>;
-
     explicit PlanWindow(InputSender sender, QWidget* parent = nullptr);
+    // Saves its settings.
     ~PlanWindow() override;
 
     // The main window's inputs: the converter's chart shows the searched one as its cursor.
@@ -42,11 +39,6 @@ public:
     void ChooseFreeRange(std::size_t index);
     void ChooseValue(double x);
 
-    void SaveSettings() const;
-
-protected:
-    void closeEvent(QCloseEvent* event) override;
-
 private:
     void Recompute();
     // The chart made, or the planner's refusal; nothing where a field cannot be read.
@@ -55,12 +47,13 @@ private:
     void ShowCursor();
     // Sends the text where it is a value inside one of the chart's free ranges.
     bool Choose(const std::string& text);
+    void SaveSettings() const;
     void RestoreSettings();
 
     InputSender sender_;
     QTabWidget* tabs_;
-    ConverterTab* converter_;
-    ReceiverTab* receiver_;
+    QuestionTab* converter_;
+    QuestionTab* receiver_;
     QLabel* status_;
     SpurChartWidget* chart_;
     RangeTable* table_;

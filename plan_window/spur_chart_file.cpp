@@ -99,17 +99,10 @@ std::optional<std::string> WritePdf(
 
 } // namespace
 
-std::variant<analysis::SpurChart, analysis::PlanRefusal> SpurChartOf(const PlanQuestion& question)
+std::optional<ChartFileFailure> WriteSpurChart(const analysis::PlanQuestion& question,
+    const QString& path, QSize size, std::optional<double> cursor)
 {
-    if (const auto* converter = std::get_if<analysis::ConverterQuestion>(&question))
-        return analysis::ConverterSpurChart(*converter);
-    return analysis::ReceiverIfSpurChart(std::get<analysis::ReceiverIfQuestion>(question));
-}
-
-std::optional<ChartFileFailure> WriteSpurChart(
-    const PlanQuestion& question, const QString& path, QSize size, std::optional<double> cursor)
-{
-    auto chart = SpurChartOf(question);
+    auto chart = analysis::SpurChartOf(question);
     if (const auto* refusal = std::get_if<analysis::PlanRefusal>(&chart))
         return *refusal;
     const analysis::SpurChart& made = std::get<analysis::SpurChart>(chart);

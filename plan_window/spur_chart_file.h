@@ -17,11 +17,6 @@ namespace plan_window {
 
 inline constexpr QSize DefaultChartSize(1280, 800);
 
-using PlanQuestion = std::variant<analysis::ConverterQuestion, analysis::ReceiverIfQuestion>;
-
-// The chart of a question, or the planner's refusal of it.
-std::variant<analysis::SpurChart, analysis::PlanRefusal> SpurChartOf(const PlanQuestion& question);
-
 // Why a chart file was not written: the planner refused the question, or the file could not be
 // written, with the reason in English as the command line prints it.
 using ChartFileFailure = std::variant<analysis::PlanRefusal, std::string>;
@@ -29,8 +24,9 @@ using ChartFileFailure = std::variant<analysis::PlanRefusal, std::string>;
 // Writes the chart of the question at this size in pixels (a point of a PDF is 4/3 of them), the
 // whole searched range in view, with the cursor at a value of the searched frequency if given.
 // Nothing where it was written; the target is left as it was otherwise.
-std::optional<ChartFileFailure> WriteSpurChart(const PlanQuestion& question, const QString& path,
-    QSize size = DefaultChartSize, std::optional<double> cursor = std::nullopt);
+std::optional<ChartFileFailure> WriteSpurChart(const analysis::PlanQuestion& question,
+    const QString& path, QSize size = DefaultChartSize,
+    std::optional<double> cursor = std::nullopt);
 
 // The same for a chart already made, in the scene given. A PNG file holds exactly the pixels of
 // SpurChartImage at this size.

@@ -2,7 +2,7 @@
 // toolkit: the Qt binding implements these interfaces, and tests implement them on plain memory.
 #pragma once
 
-#include "color.h"
+#include "toolkit/color.h"
 
 #include <string>
 #include <string_view>

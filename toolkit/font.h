@@ -1,7 +1,7 @@
 // A font: face, character height in pixels (without internal leading), style, colour.
 #pragma once
 
-#include "color.h"
+#include "toolkit/color.h"
 
 #include <string>
 #include <string_view>

@@ -1,12 +1,11 @@
 // The main window class of the toolkit: builds a fixed-size window and its controls from a stored
 // layout, binds event handlers to controls by name, and offers the window-wide operations (message
-// box, immediate repaint, close, the picture commands); and the start of Qt's platform. The Qt
-// types stay behind this header.
+// box, immediate repaint, close, the picture commands). The Qt types stay behind this header.
 #pragma once
 
-#include "controls.h"
-#include "layout.h"
-#include "surface.h"
+#include "toolkit/controls.h"
+#include "toolkit/surface.h"
+#include "toolkit/window_spec.h"
 
 #include <functional>
 #include <memory>
@@ -30,49 +29,6 @@ struct PictureTexts {
     std::string_view cannotPrint; // the message when printing cannot be loaded, before the reason
     std::string_view notPrinted; // a failed print's message, before the printer or file
 };
-
-// The program's event loop and the one desktop application object: Qt's platform started, on the
-// desktop's display or offscreen.
-class Application {
-public:
-    // Told which display could not be opened (": DISPLAY is not set", " \":7\" (DISPLAY)"), the
-    // program ends itself; the toolkit aborts should it return.
-    using NoDisplay = void (*)(std::string_view display);
-
-    // Qt's own texts (dialogs, key names, the reasons of failed file operations) speak
-    // `language` ("de") whatever the user's locale, through Qt's translation
-    // qtbase_<language>.qm among Qt's installed translations. They stay English when the
-    // language is empty or that file is missing.
-
-    // Connects to the desktop's display. Qt's own messages of the start are let through once the
-    // platform has started; Qt's options are not read from any command line.
-    Application(const char* programPath, std::string_view language, NoDisplay noDisplay);
-    // Starts Qt's offscreen platform, a screen of 96 dpi at `scale` device pixels a pixel whatever
-    // the desktop around is set to, for pictures made without a display. Qt's messages of the
-    // start are dropped.
-    Application(const char* programPath, int scale, std::string_view language, NoDisplay noDisplay);
-    // For tests that start Qt with their own arguments and platform.
-    Application(int& argc, char** argv, std::string_view language);
-    ~Application();
-    Application(const Application&) = delete;
-    Application& operator=(const Application&) = delete;
-
-    // Processes user events until the main window is closed; returns the exit code.
-    int Run();
-
-private:
-    void Start(
-        const char* programPath, std::string_view language, NoDisplay noDisplay, bool passMessages);
-
-    struct Impl;
-    std::unique_ptr<Impl> impl_;
-};
-
-// A function of one of the program's modules, the libraries it loads on first use so that its
-// start-up pays nothing for them: looked for only in lib/quirnax/modules beside the program's own
-// folder, in the build tree as in the installed one. The module stays loaded. Null where the
-// module or the function is not there, with the reason in failure.
-void* ModuleFunction(std::string_view fileName, const char* name, std::string* failure);
 
 class Form : public ControlDirectory, public Dialogs {
 public:

@@ -3,7 +3,7 @@
 // The program's layout and the tests write their rows with it.
 #pragma once
 
-#include "toolkit/layout.h"
+#include "toolkit/window_spec.h"
 
 #include <span>
 #include <string_view>

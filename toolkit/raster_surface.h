@@ -3,8 +3,8 @@
 // renders text; it also supplies the control operations.
 #pragma once
 
-#include "font.h"
-#include "surface.h"
+#include "toolkit/font.h"
+#include "toolkit/surface.h"
 
 #include <string>
 

@@ -2,7 +2,7 @@
 // everything clipped to the surface.
 #pragma once
 
-#include "controls.h"
+#include "toolkit/controls.h"
 
 #include <string_view>
 

@@ -1,5 +1,6 @@
 #include "window/layout.h"
 
+#include "analysis/result_table.h"
 #include "toolkit/layout_row.h"
 
 #include <array>
@@ -10,6 +11,7 @@ namespace window {
 namespace {
 
 using namespace toolkit;
+using analysis::RowName;
 using K = ControlKind;
 using B = Bevel;
 
@@ -180,13 +182,27 @@ constexpr auto Controls = std::to_array<ControlSpec>({
     Label("Wert8", { 248, 376, 29, 14 }).Caption("Wert8").Font(Regular(11, clPurple)),
     Label("Wert7", { 282, 358, 29, 14 }).Caption("Wert7").Font(Regular(11, clBlack)),
     Label("Wert6", { 282, 340, 29, 14 }).Caption("Wert6").Font(Regular(11, clBlack)),
-    Label("NIM2U", { 44, 322, 19, 14 }).Caption(" IM2").Font(Regular(11, clBlue)),
-    Label("NIM2O", { 44, 376, 19, 14 }).Caption(" IM2").Font(Regular(11, clBlue)),
-    Label("NIM3U", { 44, 340, 19, 14 }).Caption(" IM3").Font(Regular(11, clFuchsia)),
-    Label("NIM3O", { 44, 358, 19, 14 }).Caption(" IM3").Font(Regular(11, clFuchsia)),
-    Label("NO2F1", { 190, 322, 20, 14 }).Caption("OF1").Font(Regular(11, clBlack)),
-    Label("NO2F2", { 190, 340, 20, 14 }).Caption("OF2").Font(Regular(11, clBlack)),
-    Label("NO3F1", { 190, 358, 20, 14 }).Caption("OF3").Font(Regular(11, clBlack)),
+    Label("NIM2U", { 44, 322, 19, 14 })
+        .Caption(RowName(analysis::LowerIm2))
+        .Font(Regular(11, clBlue)),
+    Label("NIM2O", { 44, 376, 19, 14 })
+        .Caption(RowName(analysis::UpperIm2))
+        .Font(Regular(11, clBlue)),
+    Label("NIM3U", { 44, 340, 19, 14 })
+        .Caption(RowName(analysis::LowerIm3))
+        .Font(Regular(11, clFuchsia)),
+    Label("NIM3O", { 44, 358, 19, 14 })
+        .Caption(RowName(analysis::UpperIm3))
+        .Font(Regular(11, clFuchsia)),
+    Label("NO2F1", { 190, 322, 20, 14 })
+        .Caption(RowName(analysis::SecondHarmonicF1))
+        .Font(Regular(11, clBlack)),
+    Label("NO2F2", { 190, 340, 20, 14 })
+        .Caption(RowName(analysis::SecondHarmonicF2))
+        .Font(Regular(11, clBlack)),
+    Label("NO3F1", { 190, 358, 20, 14 })
+        .Caption(RowName(analysis::ThirdHarmonicF1))
+        .Font(Regular(11, clBlack)),
     Label("Dim", { 280, 376, 33, 14 }).Caption("[ MHz ]").Font(Regular(11, clPurple)),
 
     Button("ende", { 514, 10, 65, 19 }).Caption("Ende").Font(WindowFont).Tab(7),

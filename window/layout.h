@@ -3,7 +3,7 @@
 // Plain constant data; the toolkit builds the window from it.
 #pragma once
 
-#include "toolkit/layout.h"
+#include "toolkit/window_spec.h"
 
 #include <span>
 

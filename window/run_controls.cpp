@@ -45,12 +45,12 @@ static_assert(std::ranges::all_of(analysis::ResultRows,
                   }),
     "every row of the result table has its labels");
 
-} // namespace
-
 const ResultRowNames& NamesOf(const analysis::ResultRow& row)
 {
     return ResultRowLabelNames[RowNamesIndex(row)];
 }
+
+} // namespace
 
 analysis::RunControls BindRunControls(
     toolkit::ControlDirectory& directory, toolkit::Dialogs& dialogs)
@@ -58,6 +58,7 @@ analysis::RunControls BindRunControls(
     analysis::RunControls controls;
     controls.helpText = &directory.ControlNamed("Infohelp");
     controls.chart = &directory.SurfaceNamed("PaintBox1");
+    controls.geometry = MainChartGeometry;
     for (std::size_t k = 0; k < controls.axis.size(); ++k)
         controls.axis[k] = &Numbered(directory, "X", k);
     for (std::size_t i = 0; i < controls.table.size(); ++i) {

@@ -12,6 +12,12 @@
 
 namespace window {
 
+// Where the chart lies on its surface PaintBox1, which a run moves to the column of FreqMin, and
+// where the axis and marker labels stand beside it.
+inline constexpr analysis::ChartGeometry MainChartGeometry {
+    .originX = 31, .originY = 0, .width = 500, .baselineY = 172, .labelShift = 24
+};
+
 // The marker labels of each spectral component.
 struct MarkerNames {
     analysis::MixerProduct product;
@@ -31,29 +37,24 @@ inline constexpr std::array ComponentMarkerNames {
     MarkerNames { analysis::ThirdHarmonicF1, "LO3F1T", "LO3F1" },
 };
 
-// The labels of each row of the result table: its expression, "=" and value, and the name beside
-// it.
+// The labels of each row of the result table: its expression, "=" and value.
 struct ResultRowNames {
     std::optional<analysis::MixerProduct> product; // none: the tick step's row
     std::string_view expression;
     std::string_view equals;
     std::string_view value;
-    std::string_view name; // empty for the tick step's row, which names itself
 };
 
 inline constexpr std::array ResultRowLabelNames {
-    ResultRowNames { analysis::LowerIm2, "Ausgabe1", "gl1", "Wert1", "NIM2U" },
-    ResultRowNames { analysis::LowerIm3, "Ausgabe2", "gl2", "Wert2", "NIM3U" },
-    ResultRowNames { analysis::UpperIm3, "Ausgabe3", "gl3", "Wert3", "NIM3O" },
-    ResultRowNames { analysis::UpperIm2, "Ausgabe4", "gl4", "Wert4", "NIM2O" },
-    ResultRowNames { analysis::SecondHarmonicF1, "Ausgabe5", "gl5", "Wert5", "NO2F1" },
-    ResultRowNames { analysis::SecondHarmonicF2, "Ausgabe6", "gl6", "Wert6", "NO2F2" },
-    ResultRowNames { analysis::ThirdHarmonicF1, "Ausgabe7", "gl7", "Wert7", "NO3F1" },
-    ResultRowNames { std::nullopt, "Ausgabe8", "gl8", "Wert8", "" },
+    ResultRowNames { analysis::LowerIm2, "Ausgabe1", "gl1", "Wert1" },
+    ResultRowNames { analysis::LowerIm3, "Ausgabe2", "gl2", "Wert2" },
+    ResultRowNames { analysis::UpperIm3, "Ausgabe3", "gl3", "Wert3" },
+    ResultRowNames { analysis::UpperIm2, "Ausgabe4", "gl4", "Wert4" },
+    ResultRowNames { analysis::SecondHarmonicF1, "Ausgabe5", "gl5", "Wert5" },
+    ResultRowNames { analysis::SecondHarmonicF2, "Ausgabe6", "gl6", "Wert6" },
+    ResultRowNames { analysis::ThirdHarmonicF1, "Ausgabe7", "gl7", "Wert7" },
+    ResultRowNames { std::nullopt, "Ausgabe8", "gl8", "Wert8" },
 };
-
-// The names of a row's labels.
-const ResultRowNames& NamesOf(const analysis::ResultRow& row);
 
 // Axis label k is X<k>.
 analysis::RunControls BindRunControls(

@@ -11,6 +11,9 @@ namespace window {
 
 namespace {
 
+// The message when the planning window's module cannot be loaded, before the reason.
+constexpr std::string_view PlanModuleMissing = "Der Frequenzplan ist nicht zu öffnen.\n";
+
 const toolkit::PictureTexts PictureTexts {
     .documentName = "quirnax",
     .saveTitle = "Bild speichern",
@@ -24,7 +27,7 @@ const toolkit::PictureTexts PictureTexts {
 
 } // namespace
 
-Tquirb::Tquirb(StartTexts start)
+Tquirb::Tquirb(StartTexts start, const plan_window::PlanEntries* plan)
     : Form(MainWindow(), MainWindowControls(), MainWindowIcon())
     , Infohelp(ControlNamed("Infohelp"))
     , HilfeEin(ControlNamed("HilfeEin"))
@@ -37,6 +40,9 @@ Tquirb::Tquirb(StartTexts start)
     , Spektrum(ControlNamed("Spektrum"))
     , runControls_(BindRunControls(*this, *this))
     , start_(std::move(start))
+    , plan_([this](analysis::SearchedInput input,
+                const std::string& text) { EnterInput(input, text); },
+          plan)
 {
     BindEvents();
     FormCreate();
@@ -70,11 +76,6 @@ void Tquirb::ShowMessage(std::string_view text)
         Form::ShowMessage(text);
     else
         heldMessage_ = text;
-}
-
-void Tquirb::SetPlanOpener(PlanOpener opener)
-{
-    planOpener_ = std::move(opener);
 }
 
 void Tquirb::EnterInput(analysis::SearchedInput input, std::string_view text)
@@ -170,8 +171,38 @@ void Tquirb::BildDruckenClick(toolkit::Control&)
 
 void Tquirb::FrequenzplanClick(toolkit::Control&)
 {
-    if (planOpener_)
-        planOpener_(F1, F2);
+    if (const auto failure = plan_.Open(F1, F2))
+        ShowMessage(std::string(PlanModuleMissing) + *failure);
+}
+
+// Which handler each control event and each window command reaches.
+void Tquirb::BindEvents()
+{
+    using toolkit::Control;
+    OnClick("PaintBox1", [this](Control& sender) { SpektrumClick(sender); });
+    OnClick("Spektrum", [this](Control& sender) { SpektrumClick(sender); });
+    OnClick("ende", [this](Control& sender) { endeClick(sender); });
+    OnClick("HilfeEin", [this](Control& sender) { HilfeEinClick(sender); });
+    OnClick("HilfeAus", [this](Control& sender) { HilfeAusClick(sender); });
+    OnChange("Infohelp", [this](Control& sender) { InfohelpChange(sender); });
+    OnChange("FE1", [this](Control& sender) { FE1Change(sender); });
+    OnKeyPress("FE1", [this](Control& sender, char32_t& key) { FE1KeyPress(sender, key); });
+    OnChange("FE2", [this](Control& sender) { FE2Change(sender); });
+    OnKeyPress("FE2", [this](Control& sender, char32_t& key) { FE2KeyPress(sender, key); });
+    OnClick("Buttondruck", [this](Control& sender) { ButtondruckClick(sender); });
+    OnClick("mdrucken", [this](Control& sender) { ButtondruckClick(sender); });
+    OnClick("Bdruckweg", [this](Control& sender) { BdruckwegClick(sender); });
+
+    // The chart's context menu; an empty entry is reached by its keys only.
+    AddCommand("PaintBox1", "Bild kopieren", "Alt+Print",
+        [this](Control& sender) { BildKopierenClick(sender); });
+    AddCommand("PaintBox1", "Bild speichern …", "Ctrl+S",
+        [this](Control& sender) { BildSpeichernClick(sender); });
+    AddCommand(
+        "PaintBox1", "Drucken …", "Ctrl+P", [this](Control& sender) { BildDruckenClick(sender); });
+    AddCommand("PaintBox1", "Frequenzplan …", "Ctrl+F",
+        [this](Control& sender) { FrequenzplanClick(sender); });
+    AddCommand("PaintBox1", "", "Ctrl+Q", [this](Control& sender) { endeClick(sender); });
 }
 
 } // namespace window

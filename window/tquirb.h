@@ -5,8 +5,8 @@
 #include "analysis/analysis_run.h"
 #include "analysis/frequency_plan.h"
 #include "toolkit/form.h"
+#include "window/plan_handle.h"
 
-#include <functional>
 #include <string>
 #include <string_view>
 
@@ -14,9 +14,6 @@ namespace window {
 
 // The language of the window's texts, which Qt's own dialogs and key names are to speak too.
 inline constexpr std::string_view Language = "de";
-
-// The message when the planning window's module cannot be loaded, before the reason.
-inline constexpr std::string_view PlanModuleMissing = "Der Frequenzplan ist nicht zu öffnen.\n";
 
 // The texts the fields get when the window is created.
 struct StartTexts {
@@ -26,23 +23,14 @@ struct StartTexts {
 
 class Tquirb : public toolkit::Form {
 public:
-    // Builds the window, still hidden, and performs the start-up run.
-    explicit Tquirb(StartTexts start = {});
+    // Builds the window, still hidden, and performs the start-up run. The planning window's
+    // entries are the plan module's unless given.
+    explicit Tquirb(StartTexts start = {}, const plan_window::PlanEntries* plan = nullptr);
 
     // Shows the window; a message of the start-up run appears over it then.
     void Show();
     // A message raised while the window is not yet on screen waits until it is.
     void ShowMessage(std::string_view text) override;
-
-    double InputF1() const { return F1; }
-    double InputF2() const { return F2; }
-
-    // The planning window's way in. The opener is called with F1 and F2 by the chart's menu entry
-    // "Frequenzplan …" and Ctrl+F; without one they do nothing.
-    using PlanOpener = std::function<void(double f1, double f2)>;
-    void SetPlanOpener(PlanOpener opener);
-    // Puts the text into the field of F1 or F2 and runs the analysis, as Spektrum does.
-    void EnterInput(analysis::SearchedInput input, std::string_view text);
 
     void FormCreate();
     void FE1Change(toolkit::Control& Sender);
@@ -60,10 +48,14 @@ public:
     void BildKopierenClick(toolkit::Control& Sender);
     void BildSpeichernClick(toolkit::Control& Sender);
     void BildDruckenClick(toolkit::Control& Sender);
+    // Opens the planning window with F1 and F2.
     void FrequenzplanClick(toolkit::Control& Sender);
 
 private:
     void BindEvents();
+    // A value chosen in the planning window: put into the field of F1 or F2, then the analysis
+    // runs, as Spektrum does.
+    void EnterInput(analysis::SearchedInput input, std::string_view text);
 
     toolkit::Control& Infohelp;
     toolkit::Control& HilfeEin;
@@ -78,7 +70,7 @@ private:
     StartTexts start_;
     bool shown_ = false;
     std::string heldMessage_;
-    PlanOpener planOpener_;
+    PlanHandle plan_;
 
     // The inputs in MHz, kept up to date by the fields' change handlers; 0 until FormCreate.
     double F1 = 0;

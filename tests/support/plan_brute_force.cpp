@@ -296,7 +296,7 @@ PlanBruteForce::PlanBruteForce(ConverterQuestion question)
     , searched_(question.searched == analysis::SearchedInput::F1 ? question.f1 : question.f2)
 {
     const auto wanted = [&](int m, int n) {
-        return std::ranges::any_of(question.wanted, [&](const analysis::ProductPair& w) {
+        return std::ranges::any_of(question.wanted, [&](const analysis::MixerProduct& w) {
             return (w.m == m && w.n == n) || (w.m == -m && w.n == -n);
         });
     };

@@ -31,7 +31,7 @@ inline void PrintTo(const ForbiddingProduct& product, std::ostream* out)
     *out << "(" << product.m << ", " << product.n << ")" << (product.image ? " image" : "");
 }
 
-inline void PrintTo(const ProductPair& pair, std::ostream* out)
+inline void PrintTo(const MixerProduct& pair, std::ostream* out)
 {
     *out << "(" << pair.m << ", " << pair.n << ")";
 }

@@ -20,26 +20,19 @@ struct WrittenOutWindow {
     double freqMax;
 };
 
-// The window's ends in the design's steps: t = 3*F1, 2*F2 if greater, plus 1; the lowest of
-// F2 - F1 and 2*F1 - F2 (where not negative, else F1), less 1, never below 0.
+// The window's ends as the design states them: 1 MHz above the higher of 3*F1 and 2*F2; 1 MHz
+// below the lower of F2 - F1 and 2*F1 - F2 when neither is negative, else below F1; never
+// below 0.
 inline WrittenOutWindow WindowOf(double f1, double f2)
 {
-    double t = 3 * f1;
-    if (2 * f2 > t)
-        t = 2 * f2;
-    const double a = f2 - f1;
-    const double b = 2 * f1 - f2;
-    double m = a;
-    if (b < m)
-        m = b;
-    if (m < 0)
-        m = a;
-    if (b < m)
-        m = b;
-    if (m < 0)
-        m = f1;
-    m = m - 1;
-    return { m > 0 ? m : 0.0, t + 1 };
+    const double top = 2 * f2 > 3 * f1 ? 2 * f2 : 3 * f1;
+    const double im2 = f2 - f1;
+    const double im3 = 2 * f1 - f2;
+    double low = f1;
+    if (!(im2 < 0) && !(im3 < 0))
+        low = im3 < im2 ? im3 : im2;
+    const double bottom = low - 1;
+    return { bottom > 0 ? bottom : 0.0, top + 1 };
 }
 
 // The chart column of frequency p: 31 + ((p - FreqMin) * 5) / TickStep rounded half to even, or

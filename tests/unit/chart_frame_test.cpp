@@ -1,5 +1,6 @@
 #include "analysis/chart_frame.h"
 #include "tests/support/recording_surface.h"
+#include "window/run_controls.h"
 
 #include <gtest/gtest.h>
 
@@ -60,7 +61,7 @@ const PixelCase FramePixels[] = {
 TEST(ChartFrame, DrawsFrameTicksLevelLinesAndTitle)
 {
     RecordingSurface surface;
-    analysis::DrawChartFrame(surface);
+    analysis::DrawChartFrame(surface, window::MainChartGeometry);
     for (const PixelCase& c : FramePixels)
         EXPECT_EQ(surface.Pixel(c.x, c.y), c.expected)
             << c.name << " at (" << c.x << ", " << c.y << ")";
@@ -70,7 +71,7 @@ TEST(ChartFrame, WritesTheTitleInItsFontAndMovesTheSurfaceToItsPlace)
 {
     RecordingSurface surface;
     surface.SetLeft(42);
-    analysis::DrawChartFrame(surface);
+    analysis::DrawChartFrame(surface, window::MainChartGeometry);
 
     EXPECT_EQ(surface.Left(), 31);
     ASSERT_EQ(surface.Texts().size(), 1u);
@@ -88,7 +89,7 @@ TEST(ChartFrame, WipesTheLastRunsLinesInsideTheChartOnly)
     surface.SetPenColor(toolkit::clRed);
     surface.MoveTo(200, 0);
     surface.LineTo(200, 179);
-    analysis::DrawChartFrame(surface);
+    analysis::DrawChartFrame(surface, window::MainChartGeometry);
 
     EXPECT_EQ(surface.Pixel(200, 100), White);
     EXPECT_EQ(surface.Pixel(200, 0), Black);

@@ -90,22 +90,22 @@ TEST(ExactNumbers, ReadsAProductAsTheListWritesItOrAsItsPair)
     struct Case {
         std::string text;
         int order;
-        std::optional<ProductPair> expected;
+        std::optional<MixerProduct> expected;
     };
     const Case cases[] = {
-        { "f2 - f1", 5, ProductPair { 1, -1 } },
-        { "f2-f1", 5, ProductPair { 1, -1 } },
-        { "f1 - f2", 5, ProductPair { 1, -1 } },
-        { "2*f1 - f2", 5, ProductPair { 2, -1 } },
-        { "2*f1-f2", 5, ProductPair { 2, -1 } },
-        { "f2 - 2*f1", 5, ProductPair { 2, -1 } },
-        { "f1 + f2", 5, ProductPair { 1, 1 } },
-        { "3*f1", 5, ProductPair { 3, 0 } },
-        { "2*f2", 2, ProductPair { 0, 2 } },
-        { "-1,1", 5, ProductPair { 1, -1 } },
-        { "1,-1", 5, ProductPair { 1, -1 } },
-        { "0,-2", 5, ProductPair { 0, 2 } },
-        { "+2, -1", 5, ProductPair { 2, -1 } },
+        { "f2 - f1", 5, MixerProduct { 1, -1 } },
+        { "f2-f1", 5, MixerProduct { 1, -1 } },
+        { "f1 - f2", 5, MixerProduct { 1, -1 } },
+        { "2*f1 - f2", 5, MixerProduct { 2, -1 } },
+        { "2*f1-f2", 5, MixerProduct { 2, -1 } },
+        { "f2 - 2*f1", 5, MixerProduct { 2, -1 } },
+        { "f1 + f2", 5, MixerProduct { 1, 1 } },
+        { "3*f1", 5, MixerProduct { 3, 0 } },
+        { "2*f2", 2, MixerProduct { 0, 2 } },
+        { "-1,1", 5, MixerProduct { 1, -1 } },
+        { "1,-1", 5, MixerProduct { 1, -1 } },
+        { "0,-2", 5, MixerProduct { 0, 2 } },
+        { "+2, -1", 5, MixerProduct { 2, -1 } },
         { "3*f1 + 3*f2", 5, std::nullopt }, // order 6
         { "2*f1 - f2", 2, std::nullopt },
         { "4,-2", 5, std::nullopt },

@@ -1,5 +1,6 @@
 #include "analysis/frequency_axis.h"
 #include "tests/support/fake_window.h"
+#include "window/run_controls.h"
 
 #include <gtest/gtest.h>
 
@@ -44,7 +45,7 @@ TEST(FrequencyAxis, CaptionsRunFromFreqMinToFreqMaxInTenSteps)
     for (const AxisCase& c : AxisCases) {
         SCOPED_TRACE(c.name);
         AxisLabels axis;
-        analysis::LabelFrequencyAxis(c.freqMin, c.freqMax, axis.labels);
+        analysis::LabelFrequencyAxis(c.freqMin, c.freqMax, axis.labels, window::MainChartGeometry);
         for (std::size_t k = 0; k < 11; ++k)
             EXPECT_EQ(axis.fakes[k].Caption(), c.captions[k]) << "X" << k;
     }
@@ -53,7 +54,7 @@ TEST(FrequencyAxis, CaptionsRunFromFreqMinToFreqMaxInTenSteps)
 TEST(FrequencyAxis, EachLabelStandsSevenPixelsLeftOfItsTick)
 {
     AxisLabels axis;
-    analysis::LabelFrequencyAxis(1, 31, axis.labels);
+    analysis::LabelFrequencyAxis(1, 31, axis.labels, window::MainChartGeometry);
     constexpr int PaintBoxLeft = 31;
     for (int k = 0; k <= 10; ++k) {
         const int tickInWindow = PaintBoxLeft + 31 + 50 * k;

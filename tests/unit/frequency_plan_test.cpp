@@ -13,20 +13,10 @@
 namespace analysis {
 namespace {
 
-std::variant<Plan, PlanRefusal> Planned(const ConverterQuestion& question)
-{
-    return PlanConverter(question);
-}
-
-std::variant<Plan, PlanRefusal> Planned(const ReceiverIfQuestion& question)
-{
-    return PlanReceiverIf(question);
-}
-
 // The plan, with every disagreement with the brute force reported as a failure.
 template <typename Question> Plan CheckedPlan(const Question& question)
 {
-    const std::variant<Plan, PlanRefusal> result = Planned(question);
+    const std::variant<Plan, PlanRefusal> result = PlanOf(question);
     if (const PlanRefusal* refusal = std::get_if<PlanRefusal>(&result)) {
         ADD_FAILURE() << "refused: " << static_cast<int>(*refusal);
         return {};
@@ -295,7 +285,7 @@ TEST(FrequencyPlan, RefusesQuestionsItCannotAnswer)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const auto result = std::visit([](const auto& q) { return Planned(q); }, c.question);
+        const auto result = PlanOf(c.question);
         ASSERT_TRUE(std::holds_alternative<PlanRefusal>(result));
         EXPECT_EQ(std::get<PlanRefusal>(result), c.refusal);
     }

@@ -1,4 +1,5 @@
 #include "analysis/frequency_window.h"
+#include "window/run_controls.h"
 
 #include <gtest/gtest.h>
 #include <limits>
@@ -7,6 +8,8 @@
 
 namespace analysis {
 namespace {
+
+constexpr const ChartGeometry& Chart = window::MainChartGeometry;
 
 struct WindowRow {
     const char* name;
@@ -58,7 +61,7 @@ class StartUpColumnTest : public testing::TestWithParam<ColumnRow> { };
 TEST_P(StartUpColumnTest, MapsFrequency)
 {
     const FrequencyWindow window = ComputeFrequencyWindow(10, 12);
-    EXPECT_EQ(FrequencyToX(window, GetParam().p), GetParam().expected);
+    EXPECT_EQ(FrequencyToX(window, Chart, GetParam().p), GetParam().expected);
 }
 
 constexpr double Infinity = std::numeric_limits<double>::infinity();
@@ -85,19 +88,19 @@ FrequencyWindow UnitWindow()
 TEST(FrequencyToX, KeepsColumnsWithinSixteenBits)
 {
     const FrequencyWindow window = UnitWindow();
-    EXPECT_EQ(FrequencyToX(window, 32736), 32767);
-    EXPECT_EQ(FrequencyToX(window, 32736.5), 32767); // the tie goes to the even 32736
-    EXPECT_EQ(FrequencyToX(window, 32737), std::nullopt);
-    EXPECT_EQ(FrequencyToX(window, 32737.5), std::nullopt);
-    EXPECT_EQ(FrequencyToX(window, -32799), -32768);
-    EXPECT_EQ(FrequencyToX(window, -32800), std::nullopt);
+    EXPECT_EQ(FrequencyToX(window, Chart, 32736), 32767);
+    EXPECT_EQ(FrequencyToX(window, Chart, 32736.5), 32767); // the tie goes to the even 32736
+    EXPECT_EQ(FrequencyToX(window, Chart, 32737), std::nullopt);
+    EXPECT_EQ(FrequencyToX(window, Chart, 32737.5), std::nullopt);
+    EXPECT_EQ(FrequencyToX(window, Chart, -32799), -32768);
+    EXPECT_EQ(FrequencyToX(window, Chart, -32800), std::nullopt);
 }
 
 TEST(FrequencyToX, RoundsTheDoubleQuotientHalfToEven)
 {
     // 0.75 * 5 / 0.02 is an exact half in double, 187.5, which goes to 188.
     const FrequencyWindow window = ComputeFrequencyWindow(0.25, 0.5);
-    EXPECT_EQ(FrequencyToX(window, 0.75), 219);
+    EXPECT_EQ(FrequencyToX(window, Chart, 0.75), 219);
 }
 
 TEST(FrequencyToX, MapsNothingInAnEmptyOrReversedWindow)
@@ -105,15 +108,15 @@ TEST(FrequencyToX, MapsNothingInAnEmptyOrReversedWindow)
     for (const auto& [f1, f2] : { std::pair { -1.0, -0.5 }, std::pair { -3.0, -1.0 } }) {
         const FrequencyWindow window = ComputeFrequencyWindow(f1, f2);
         for (double p : { f1, f2, 0.0, window.FreqMax })
-            EXPECT_EQ(FrequencyToX(window, p), std::nullopt) << f1 << " " << f2 << " " << p;
+            EXPECT_EQ(FrequencyToX(window, Chart, p), std::nullopt) << f1 << " " << f2 << " " << p;
     }
 }
 
 TEST(FrequencyToX, NegativeF1LiesFarOutsideTheSurface)
 {
     const FrequencyWindow window = ComputeFrequencyWindow(-1000, 1);
-    EXPECT_EQ(FrequencyToX(window, -1000), std::nullopt);
-    EXPECT_EQ(FrequencyToX(window, 1), 31 + 167);
+    EXPECT_EQ(FrequencyToX(window, Chart, -1000), std::nullopt);
+    EXPECT_EQ(FrequencyToX(window, Chart, 1), 31 + 167);
 }
 
 TEST(FrequencyToX, OverflowingWindowMapsNothingUndefined)
@@ -122,8 +125,8 @@ TEST(FrequencyToX, OverflowingWindowMapsNothingUndefined)
     // and that for a small frequency would be 0, the window's left end, which it is not.
     const FrequencyWindow window = ComputeFrequencyWindow(1e308, 1.5e308);
     EXPECT_EQ(window.FreqMax, std::numeric_limits<double>::infinity());
-    EXPECT_EQ(FrequencyToX(window, 1e308), std::nullopt);
-    EXPECT_EQ(FrequencyToX(window, 1.0), std::nullopt);
+    EXPECT_EQ(FrequencyToX(window, Chart, 1e308), std::nullopt);
+    EXPECT_EQ(FrequencyToX(window, Chart, 1.0), std::nullopt);
 }
 
 } // namespace

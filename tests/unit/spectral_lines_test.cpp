@@ -26,8 +26,8 @@ struct SpectralFixture : ::testing::Test {
 
     void Draw(double f1, double f2)
     {
-        analysis::DrawSpectralLines(
-            f1, f2, analysis::ComputeFrequencyWindow(f1, f2), surface, controls.markers);
+        analysis::DrawSpectralLines(f1, f2, analysis::ComputeFrequencyWindow(f1, f2),
+            controls.geometry, surface, controls.markers);
     }
     // The colour of each row from top to bottom over [top, bottom].
     void ExpectColumn(int x, int top, int bottom, std::optional<Color> colour)

@@ -58,16 +58,9 @@ void ExpectChartAgreesWithPlan(const Question& question, const SpurChart& chart)
 using support::ConverterExample;
 using support::ReceiverExample;
 
-SpurChart Chart(const ConverterQuestion& question)
+SpurChart Chart(const PlanQuestion& question)
 {
-    auto chart = ConverterSpurChart(question);
-    EXPECT_TRUE(std::holds_alternative<SpurChart>(chart));
-    return std::get<SpurChart>(std::move(chart));
-}
-
-SpurChart Chart(const ReceiverIfQuestion& question)
-{
-    auto chart = ReceiverIfSpurChart(question);
+    auto chart = SpurChartOf(question);
     EXPECT_TRUE(std::holds_alternative<SpurChart>(chart));
     return std::get<SpurChart>(std::move(chart));
 }
@@ -155,8 +148,9 @@ TEST(SpurChart, TheReceiverDrawsOnlyTheImageOfTheDifferenceProduct)
         EXPECT_EQ(difference[0].slope, -1);
         EXPECT_EQ(difference[0].offset.low, -1.75);
         EXPECT_EQ(difference[0].offset.high, 1.75);
-        EXPECT_EQ(ProductExpression(chart, difference[0].product),
-            side == LoSide::High ? "hf - lo" : "lo - hf");
+        EXPECT_EQ(chart.lo, side);
+        EXPECT_EQ(PlanProductNotation(difference[0].product, { "IF", "rf", "lo" }, chart.lo),
+            side == LoSide::High ? "rf - lo" : "lo - rf");
     }
 }
 
@@ -164,11 +158,10 @@ TEST(SpurChart, RefusesWhatThePlannerRefuses)
 {
     ConverterQuestion converter = ConverterExample;
     converter.f1.high = 150;
-    EXPECT_EQ(std::get<PlanRefusal>(ConverterSpurChart(converter)), PlanRefusal::F1NotBelowF2);
+    EXPECT_EQ(std::get<PlanRefusal>(SpurChartOf(converter)), PlanRefusal::F1NotBelowF2);
     ReceiverIfQuestion receiver = ReceiverExample;
     receiver.bandwidth = 3;
-    EXPECT_EQ(
-        std::get<PlanRefusal>(ReceiverIfSpurChart(receiver)), PlanRefusal::BandwidthWiderThanBand);
+    EXPECT_EQ(std::get<PlanRefusal>(SpurChartOf(receiver)), PlanRefusal::BandwidthWiderThanBand);
 }
 
 struct HitCase {
@@ -218,7 +211,7 @@ TEST(SpurChart, AHitInAStripIsAtThePointWithTheStripsValuesAtX)
     EXPECT_EQ(hits[0].frequency, 27);
     EXPECT_EQ(hits[0].at.low, 26);
     EXPECT_EQ(hits[0].at.high, 30);
-    EXPECT_EQ(ProductExpression(strip, hits[0].product), "3*f1 - 2*f2");
+    EXPECT_EQ(PlanProductNotation(hits[0].product, { "F1", "f1", "f2" }), "3*f1 - 2*f2");
 }
 
 } // namespace

@@ -1,6 +1,6 @@
 // Runs the widget tests inside one application object, on Qt's offscreen platform unless another
 // is chosen, with the settings in a folder of their own so that the user's are never touched.
-#include "toolkit/form.h"
+#include "toolkit/application.h"
 #include "window/tquirb.h"
 
 #include <QApplication>

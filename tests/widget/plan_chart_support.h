@@ -17,14 +17,11 @@ namespace plan_chart_testing {
 using support::ConverterExample;
 using support::ReceiverExample;
 
-inline analysis::SpurChart ChartOf(const analysis::ConverterQuestion& question)
-{
-    return std::get<analysis::SpurChart>(analysis::ConverterSpurChart(question));
-}
+using analysis::PlanQuestion;
 
-inline analysis::SpurChart ChartOf(const analysis::ReceiverIfQuestion& question)
+inline analysis::SpurChart ChartOf(const PlanQuestion& question)
 {
-    return std::get<analysis::SpurChart>(analysis::ReceiverIfSpurChart(question));
+    return std::get<analysis::SpurChart>(analysis::SpurChartOf(question));
 }
 
 // The pixel of a chart picture at the values x and y in MHz.

@@ -1,8 +1,9 @@
-#include "plan_window/main_window_link.h"
+#include "plan_window/plan_module.h"
 #include "plan_window/plan_texts.h"
+#include "plan_window/plan_window.h"
 #include "plan_window/range_table.h"
 #include "plan_window/spur_chart_widget.h"
-#include "tquirb_test_window.h"
+#include "tests/widget/tquirb_test_window.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -15,24 +16,23 @@ using plan_window::PlanWindow;
 
 class PlanWindowLinkTest : public TquirbTest {
 protected:
-    // The main window reaches the planning window as the program wires it, without the module.
+    // The main window reaches the planning window through the module's entries, linked here.
     PlanWindowLinkTest()
+        : TquirbTest(QuirnaxPlanEntries())
     {
         ForgetSettings();
-        quirb.SetPlanOpener([this](double f1, double f2) {
-            plan_window::OpenPlanWindow(
-                planning, f1, f2, [this](analysis::SearchedInput input, const std::string& text) {
-                    quirb.EnterInput(input, text);
-                });
-        });
     }
-    ~PlanWindowLinkTest() override
-    {
-        planning.reset();
-        ForgetSettings();
-    }
+    ~PlanWindowLinkTest() override { ForgetSettings(); }
 
-    PlanWindow* Plan() const { return static_cast<PlanWindow*>(planning.get()); }
+    // The planning window, once the main window has built it.
+    static PlanWindow* Plan()
+    {
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            if (auto* plan = qobject_cast<PlanWindow*>(window))
+                return plan;
+        }
+        return nullptr;
+    }
     void SetUp() override { ShowWindow(); }
 
     static void ForgetSettings()
@@ -58,8 +58,6 @@ protected:
         table->setCurrentCell(row, 0);
         QTest::keyClick(table, Qt::Key_Return);
     }
-
-    std::unique_ptr<QWidget> planning;
 };
 
 TEST_F(PlanWindowLinkTest, OpensOnFirstUseWithTheMainWindowsInputs)
@@ -89,7 +87,6 @@ TEST_F(PlanWindowLinkTest, AChosenRowGoesIntoTheMainWindowWhichRunsAtOnce)
 
     ChooseRow(0); // F1 free from 100 to 316/3
     EXPECT_EQ(Text("FE1"), "102.666667");
-    EXPECT_EQ(quirb.InputF1(), 102.666667);
     EXPECT_EQ(Caption("Wert1"), "42.333") << "the run's result: F2 - F1";
     EXPECT_NE(Find("PaintBox1")->grab().toImage(), before) << "the chart was drawn anew";
 
@@ -99,15 +96,14 @@ TEST_F(PlanWindowLinkTest, AChosenRowGoesIntoTheMainWindowWhichRunsAtOnce)
     Plan()->findChild<QComboBox*>("gesucht")->setCurrentIndex(1);
     const analysis::SpurChart& chart
         = *Plan()->findChild<plan_window::SpurChartWidget*>("diagramm")->Chart();
-    ASSERT_EQ(chart.search, analysis::ChartSearch::F2);
+    ASSERT_EQ(chart.search, analysis::SearchedInput::F2);
     ASSERT_FALSE(chart.plan.free.empty());
     const analysis::FreeRange& first = chart.plan.free[0];
     ChooseRow(static_cast<int>(std::ranges::count_if(chart.plan.forbidden,
         [&](const analysis::ForbiddenRange& range) { return range.from < first.from; })));
     EXPECT_EQ(Text("FE1"), "102.666667");
     EXPECT_EQ(Text("FE2"), plan_window::PlainMhz((first.from + first.to) / 2));
-    EXPECT_EQ(quirb.InputF2(), Text("FE2").toDouble());
-    EXPECT_EQ(Caption("Wert1"), QString::number(quirb.InputF2() - 102.666667, 'f', 3));
+    EXPECT_EQ(Caption("Wert1"), QString::number(Text("FE2").toDouble() - 102.666667, 'f', 3));
 }
 
 } // namespace

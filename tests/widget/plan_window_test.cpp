@@ -43,14 +43,7 @@ void ExpectAnswers(PlanWindow& window, const PlanQuestion& question)
 {
     const auto* chart = window.findChild<SpurChartWidget*>("diagramm")->Chart();
     ASSERT_NE(chart, nullptr);
-    const auto solved = std::visit(
-        [](const auto& q) {
-            if constexpr (std::is_same_v<std::decay_t<decltype(q)>, analysis::ConverterQuestion>)
-                return analysis::PlanConverter(q);
-            else
-                return analysis::PlanReceiverIf(q);
-        },
-        question);
+    const auto solved = analysis::PlanOf(question);
     ASSERT_TRUE(std::holds_alternative<analysis::Plan>(solved));
     const analysis::Plan& plan = std::get<analysis::Plan>(solved);
     EXPECT_EQ(chart->plan.free, plan.free);

@@ -1,5 +1,5 @@
+#include "tests/widget/toolkit_test_helpers.h"
 #include "toolkit/qt/window_icon.h"
-#include "toolkit_test_helpers.h"
 
 #include <QPlainTextEdit>
 #include <QTextBlock>

@@ -1,4 +1,4 @@
-#include "toolkit_test_helpers.h"
+#include "tests/widget/toolkit_test_helpers.h"
 
 #include <QAbstractButton>
 #include <QMessageBox>

@@ -1,5 +1,5 @@
+#include "tests/widget/toolkit_test_helpers.h"
 #include "toolkit/qt/qt_values.h"
-#include "toolkit_test_helpers.h"
 
 #include <QAccessible>
 #include <QFontInfo>

@@ -1,7 +1,7 @@
 #include "tests/support/recording_surface.h"
+#include "tests/widget/toolkit_test_helpers.h"
 #include "toolkit/qt/image_surface.h"
 #include "toolkit/qt/qt_values.h"
-#include "toolkit_test_helpers.h"
 
 #include <QScreen>
 

@@ -1,4 +1,4 @@
-#include "tquirb_test_window.h"
+#include "tests/widget/tquirb_test_window.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -25,26 +25,28 @@ struct TypingCase {
     const char* name;
     const char* keys;
     const char* text;
-    double f1;
+    const char* threeF1; // 3*F1 as the run shows it
 };
 
 TEST_F(TquirbInput, TypedKeysAreFilteredAndParsed)
 {
     const TypingCase cases[] = {
-        { "comma becomes point", "1,5", "1.5", 1.5 },
-        { "letters, blanks and signs are ignored", "1a +-E5", "15", 15 },
-        { "an exponent is ignored", "1e3x", "13", 13 },
-        { "an exponent with its sign is ignored", "2e-1", "21", 21 },
-        { "leading zeros", "007.50", "007.50", 7.5 },
-        { "a second point makes no number", "1.2.3", "1.2.3", 0 },
-        { "a lone point", ".", ".", 0 },
+        { "comma becomes point", "1,5", "1.5", "4.500" },
+        { "letters, blanks and signs are ignored", "1a +-E5", "15", "45.000" },
+        { "an exponent is ignored", "1e3x", "13", "39.000" },
+        { "an exponent with its sign is ignored", "2e-1", "21", "63.000" },
+        { "leading zeros", "007.50", "007.50", "22.500" },
+        { "a second point makes no number", "1.2.3", "1.2.3", "0.000" },
+        { "a lone point", ".", ".", "0.000" },
     };
+    Type("FE1", "3");
+    EXPECT_EQ(Caption("Wert1"), "2.000") << "editing starts no run";
+    Type("FE2", "100");
     for (const TypingCase& c : cases) {
         Type("FE1", c.keys);
         EXPECT_EQ(Text("FE1"), c.text) << c.name;
-        EXPECT_EQ(quirb.InputF1(), c.f1) << c.name;
+        EXPECT_EQ(CaptionAfterRun("Wert7"), c.threeF1) << c.name;
     }
-    EXPECT_EQ(Caption("Wert1"), "2.000") << "editing starts no run";
 }
 
 struct ChordCase {
@@ -81,32 +83,34 @@ TEST_F(TquirbInput, CharactersTypedWithAModifierHeldPassTheFilter)
 
 TEST_F(TquirbInput, EnterIsIgnoredAndBackspaceDeletes)
 {
+    Find<QLineEdit>("FE1")->setText("-1");
     Type("FE2", "12");
     QLineEdit* edit = Find<QLineEdit>("FE2");
     QTest::keyClick(edit, Qt::Key_Return);
     EXPECT_EQ(Text("FE2"), "12");
     QTest::keyClick(edit, Qt::Key_Backspace);
     EXPECT_EQ(Text("FE2"), "1");
-    EXPECT_EQ(quirb.InputF2(), 1.0);
+    EXPECT_EQ(CaptionAfterRun("Wert6"), "2.000") << "2*F2";
     QTest::keyClick(edit, Qt::Key_Backspace);
     EXPECT_EQ(Text("FE2"), "");
-    EXPECT_EQ(quirb.InputF2(), 0.0);
+    EXPECT_EQ(CaptionAfterRun("Wert6"), "0.000") << "2*F2";
 }
 
 struct PasteCase {
     const char* pasted;
-    double f2;
+    const char* f2MinusF1; // F2 - F1 as the run shows it, with F1 at -10
 };
 
 TEST_F(TquirbInput, PastedTextIsNotFiltered)
 {
     const PasteCase cases[] = {
-        { " 12.5", 12.5 },
-        { "12.5 ", 0 },
-        { "1,5", 0 },
-        { "-3", -3 },
-        { "1E3", 1000 },
+        { " 12.5", "22.500" },
+        { "12.5 ", "10.000" },
+        { "1,5", "10.000" },
+        { "-3", "7.000" },
+        { "1E3", "1010.000" },
     };
+    Find<QLineEdit>("FE1")->setText("-10");
     QLineEdit* edit = Find<QLineEdit>("FE2");
     for (const PasteCase& c : cases) {
         QGuiApplication::clipboard()->setText(c.pasted);
@@ -114,7 +118,7 @@ TEST_F(TquirbInput, PastedTextIsNotFiltered)
         QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
         QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
         EXPECT_EQ(Text("FE2"), c.pasted);
-        EXPECT_EQ(quirb.InputF2(), c.f2) << '"' << c.pasted << '"';
+        EXPECT_EQ(CaptionAfterRun("Wert1"), c.f2MinusF1) << '"' << c.pasted << '"';
     }
 }
 

@@ -1,6 +1,6 @@
 // Qt's own texts in the window's language, whatever the locale the tests run in (C): the buttons
 // and labels of the file and print dialogs, and the key names in the chart's context menu.
-#include "tquirb_test_window.h"
+#include "tests/widget/tquirb_test_window.h"
 
 #include <QAbstractButton>
 #include <QContextMenuEvent>

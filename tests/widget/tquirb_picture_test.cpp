@@ -1,6 +1,6 @@
 // The picture commands where they fail or are cancelled: a message box gives the reason, no file
 // is written, and the window, its fields and the keyboard focus stay as they were.
-#include "tquirb_test_window.h"
+#include "tests/widget/tquirb_test_window.h"
 
 #include <QDir>
 #include <QFile>

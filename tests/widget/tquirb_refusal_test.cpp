@@ -1,4 +1,4 @@
-#include "tquirb_test_window.h"
+#include "tests/widget/tquirb_test_window.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -35,7 +35,6 @@ TEST_F(TquirbRefusal, EqualInputsAreRefusedWithAMessageAndChangeNothing)
 {
     ShowWindow();
     Find<QLineEdit>("FE1")->setText("12");
-    ASSERT_EQ(quirb.InputF1(), 12.0);
 
     SeenMessage seen;
     CloseMessageBoxWhenShown(seen);
@@ -44,8 +43,8 @@ TEST_F(TquirbRefusal, EqualInputsAreRefusedWithAMessageAndChangeNothing)
     EXPECT_EQ(seen.count, 1);
     EXPECT_EQ(seen.text, QString::fromUtf8("F2 muß > F1 sein! "));
     EXPECT_EQ(seen.caption, QFileInfo(QCoreApplication::applicationFilePath()).fileName());
-    EXPECT_EQ(quirb.InputF1(), 12.0);
-    EXPECT_EQ(quirb.InputF2(), 12.0);
+    EXPECT_EQ(Text("FE1"), "12");
+    EXPECT_EQ(Text("FE2"), "12.00");
     EXPECT_EQ(Caption("Wert1"), "2.000") << "the table keeps the last run's values";
     EXPECT_EQ(Caption("X0"), "1.0");
     EXPECT_TRUE(Shown("Wert1"));

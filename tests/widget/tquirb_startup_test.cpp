@@ -1,4 +1,4 @@
-#include "tquirb_test_window.h"
+#include "tests/widget/tquirb_test_window.h"
 
 #include <QImage>
 #include <QPixmap>
@@ -11,8 +11,8 @@ TEST_F(TquirbStartup, InputsHoldTheirStartValues)
 {
     EXPECT_EQ(Text("FE1"), "10.00");
     EXPECT_EQ(Text("FE2"), "12.00");
-    EXPECT_EQ(quirb.InputF1(), 10.0);
-    EXPECT_EQ(quirb.InputF2(), 12.0);
+    EXPECT_EQ(Caption("Wert7"), "30.000") << "3*F1 of the start-up run";
+    EXPECT_EQ(Caption("Wert6"), "24.000") << "2*F2 of the start-up run";
 }
 
 TEST_F(TquirbStartup, ShowsTheChartViewWithTheResultsOfTheStartValues)

@@ -1,4 +1,4 @@
-#include "tquirb_test_window.h"
+#include "tests/widget/tquirb_test_window.h"
 
 #include <QPlainTextEdit>
 #include <string_view>

@@ -66,6 +66,14 @@ template <class Dialog> void WhenShown(std::function<void(Dialog&)> step)
     });
 }
 
+// Runs the analysis as a click on Spektrum does and returns the caption the run leaves on the
+// label.
+inline QString CaptionAfterRun(const char* label)
+{
+    QTest::mouseClick(Find("Spektrum"), Qt::LeftButton);
+    return Caption(label);
+}
+
 // Shows the window and waits until it is on screen, as the program does after start-up.
 inline void ShowAndWait(Tquirb& quirb)
 {
@@ -75,6 +83,12 @@ inline void ShowAndWait(Tquirb& quirb)
 
 class TquirbTest : public ::testing::Test {
 protected:
+    // With the planning window's entries given, it opens without its module.
+    explicit TquirbTest(const plan_window::PlanEntries* plan = nullptr)
+        : quirb({}, plan)
+    {
+    }
+
     QWidget* window() { return MainWindowWidget(); }
     void ShowWindow() { ShowAndWait(quirb); }
 

@@ -1,8 +1,11 @@
-#include "toolkit/form.h"
+#include "toolkit/application.h"
+
+#include "toolkit/qt/qt_translation.h"
 #include "toolkit/qt/qt_values.h"
 
 #include <QApplication>
 #include <QByteArray>
+#include <QEvent>
 #include <QLibraryInfo>
 #include <QString>
 #include <QStyleFactory>
@@ -80,26 +83,89 @@ void ServeWholeScales()
         Qt::HighDpiScaleFactorRoundingPolicy::Round);
 }
 
+// Qt's translation of the language named, installed on its first need: no text of Qt's shows
+// before the user acts or a dialog opens, so the first frame does not wait for the file.
+class QtTranslation : public QObject {
+public:
+    explicit QtTranslation(std::string_view language)
+        : language_(ToQString(language))
+    {
+        if (!language_.isEmpty())
+            QCoreApplication::instance()->installEventFilter(this);
+    }
+
+    void Install()
+    {
+        if (language_.isEmpty())
+            return;
+        QCoreApplication::instance()->removeEventFilter(this);
+        // qtbase's translation alone holds every text of the widgets, the dialogs and the key
+        // names that the program shows; a missing file leaves them English, silently.
+        if (translator_.load(QStringLiteral("qtbase_") + language_,
+                QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+            QCoreApplication::installTranslator(&translator_);
+            // The windows that exist take the language now: delivered later, the change would
+            // also reach a dialog built meanwhile and replace the texts it was built with by
+            // others ("Speichern" for its "S&peichern").
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+        }
+        language_.clear();
+    }
+
+protected:
+    // Every menu, dialog and field text of Qt's that a user can bring up follows one of these.
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        switch (event->type()) {
+        case QEvent::KeyPress:
+        case QEvent::ShortcutOverride:
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::ContextMenu:
+        case QEvent::Wheel:
+        case QEvent::TouchBegin:
+        case QEvent::TabletPress:
+            Install();
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+
+private:
+    QString language_; // empty once installed, or when there is none to install
+    // Removes itself from the application before the application goes.
+    QTranslator translator_;
+};
+
+QtTranslation* qtTranslation = nullptr;
+
 } // namespace
+
+void InstallQtTranslation()
+{
+    if (qtTranslation)
+        qtTranslation->Install();
+}
 
 struct Application::Impl {
     Impl(int& argc, char** argv, std::string_view language)
         : app(argc, argv)
+        , translation(language)
     {
         // One look on every desktop: the classic style, whose sunken edit frames and plain
         // bevelled buttons are the look the layout was made for, and which paints less.
         if (QStyle* classic = QStyleFactory::create(QStringLiteral("Windows")))
             QApplication::setStyle(classic);
-        // qtbase's translation alone holds every text of the widgets, the dialogs and the key
-        // names that the program shows; a missing file leaves them English, silently.
-        if (!language.empty()
-            && translator.load(QStringLiteral("qtbase_") + ToQString(language),
-                QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-            QCoreApplication::installTranslator(&translator);
+        qtTranslation = &translation;
     }
+    ~Impl() { qtTranslation = nullptr; }
+    Impl(const Impl&) = delete;
+    Impl& operator=(const Impl&) = delete;
+
     QApplication app;
-    // Removes itself from the application before the application goes.
-    QTranslator translator;
+    QtTranslation translation;
 };
 
 Application::Application(int& argc, char** argv, std::string_view language)

@@ -1,19 +1,39 @@
 #include "toolkit/qt/control_factory.h"
 
-#include "toolkit/qt/button_widget.h"
 #include "toolkit/qt/edit_widget.h"
 #include "toolkit/qt/label_widget.h"
 #include "toolkit/qt/memo_widget.h"
 #include "toolkit/qt/panel_widget.h"
 #include "toolkit/qt/qt_values.h"
 #include "toolkit/qt/surface_widget.h"
+#include "toolkit/qt/widget_control.h"
 
+#include <QPushButton>
 #include <string>
 #include <type_traits>
 
 namespace toolkit {
 
 namespace {
+
+// A push button that raises Click; its caption and font come from the layout.
+class ButtonWidget : public WidgetControl<QPushButton, Control> {
+public:
+    ButtonWidget(const ControlSpec& row, QWidget* parent)
+        : WidgetControl(parent)
+    {
+        setText(ToQString(row.caption));
+        setFont(ToQFont(row.font));
+        // Styles that honour the palette show the stored caption colour, such as a yellow one.
+        QPalette colours = palette();
+        colours.setColor(QPalette::ButtonText, ToQColor(row.font.color));
+        setPalette(colours);
+        // Enter clicks the focused button, as Space does.
+        setAutoDefault(true);
+        setGeometry(row.left, row.top, row.width, row.height);
+        connect(this, &QPushButton::clicked, this, [this] { events.RaiseClick(); });
+    }
+};
 
 template <class Widget> BuiltControl Built(ControlKind kind, Widget* widget)
 {

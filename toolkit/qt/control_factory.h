@@ -2,9 +2,9 @@
 #pragma once
 
 #include "toolkit/controls.h"
-#include "toolkit/layout.h"
 #include "toolkit/qt/control_events.h"
 #include "toolkit/surface.h"
+#include "toolkit/window_spec.h"
 
 #include <QWidget>
 

@@ -3,9 +3,9 @@
 #pragma once
 
 #include "toolkit/controls.h"
-#include "toolkit/layout.h"
 #include "toolkit/qt/text_line.h"
 #include "toolkit/qt/widget_control.h"
+#include "toolkit/window_spec.h"
 
 #include <QLabel>
 #include <QRawFont>

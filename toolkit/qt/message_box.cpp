@@ -1,5 +1,6 @@
 #include "toolkit/qt/message_box.h"
 
+#include "toolkit/qt/qt_translation.h"
 #include "toolkit/qt/qt_values.h"
 #include "toolkit/qt/window_frame.h"
 
@@ -32,6 +33,7 @@ protected:
 
 void ShowMessageBox(QWidget* parent, const QString& text)
 {
+    InstallQtTranslation();
     ScreenCentredMessageBox box(parent);
     box.setWindowTitle(QFileInfo(QCoreApplication::applicationFilePath()).fileName());
     box.setIcon(QMessageBox::NoIcon);

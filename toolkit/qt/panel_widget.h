@@ -3,8 +3,8 @@
 #pragma once
 
 #include "toolkit/controls.h"
-#include "toolkit/layout.h"
 #include "toolkit/qt/widget_control.h"
+#include "toolkit/window_spec.h"
 
 #include <QWidget>
 

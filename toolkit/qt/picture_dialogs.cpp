@@ -1,8 +1,10 @@
 #include "toolkit/qt/picture_dialogs.h"
 
+#include "toolkit/module_function.h"
 #include "toolkit/print/print_module.h"
 #include "toolkit/qt/message_box.h"
 #include "toolkit/qt/picture_file.h"
+#include "toolkit/qt/qt_translation.h"
 #include "toolkit/qt/qt_values.h"
 
 #include <QCoreApplication>
@@ -44,6 +46,7 @@ std::unique_ptr<QFileDialog> BuildSaveDialog(QWidget* parent, const PictureTexts
 void SavePictureWithDialog(std::unique_ptr<QFileDialog>& dialog, QWidget* parent,
     const QImage& picture, const PictureTexts& texts)
 {
+    InstallQtTranslation();
     // One dialog for the window's lifetime: building Qt's file dialog anew for each save costs
     // memory that Qt does not give back.
     if (!dialog)
@@ -69,6 +72,7 @@ void SavePictureWithDialog(std::unique_ptr<QFileDialog>& dialog, QWidget* parent
 
 void PrintPictureWithDialog(QWidget* parent, const QImage& picture, const PictureTexts& texts)
 {
+    InstallQtTranslation();
     std::string loadFailure;
     const auto print = reinterpret_cast<decltype(&QuirnaxPrintPicture)>(
         ModuleFunction(QuirnaxPrintModule, QuirnaxPrintPictureSymbol, &loadFailure));

@@ -2,9 +2,9 @@
 // controls stacked beneath it, and raises Click on a mouse click (press and release inside).
 #pragma once
 
-#include "toolkit/layout.h"
 #include "toolkit/qt/image_surface.h"
 #include "toolkit/qt/widget_control.h"
+#include "toolkit/window_spec.h"
 
 #include <QWidget>
 

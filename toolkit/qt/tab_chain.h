@@ -3,7 +3,7 @@
 // take no focus.
 #pragma once
 
-#include "toolkit/layout.h"
+#include "toolkit/window_spec.h"
 
 #include <QWidget>
 #include <functional>

@@ -2,7 +2,7 @@
 // transparent where a character is not listed or a row is short.
 #pragma once
 
-#include "toolkit/layout.h"
+#include "toolkit/window_spec.h"
 
 #include <QImage>
 

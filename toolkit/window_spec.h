@@ -3,8 +3,8 @@
 // window from them.
 #pragma once
 
-#include "color.h"
-#include "font.h"
+#include "toolkit/color.h"
+#include "toolkit/font.h"
 
 #include <span>
 #include <string_view>

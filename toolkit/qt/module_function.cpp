@@ -1,4 +1,4 @@
-#include "toolkit/form.h"
+#include "toolkit/module_function.h"
 
 #include <QCoreApplication>
 #include <QDir>

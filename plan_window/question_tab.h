@@ -1,0 +1,48 @@
+// A tab of the planning window: the controls of one question, built from its table of fields
+// (plan_inputs.h) as a German form, which gives their values, marks those at fault with their
+// hints, and remembers them in the settings group it is given.
+#pragma once
+
+#include "plan_window/plan_inputs.h"
+
+#include <QListWidget>
+#include <QSettings>
+#include <QSpinBox>
+#include <QWidget>
+#include <string>
+#include <vector>
+
+namespace plan_window {
+
+class QuestionTab : public QWidget {
+    Q_OBJECT
+public:
+    QuestionTab(Tab tab, QWidget* parent);
+
+    // Each field's value as the settings hold it, in the table's order.
+    std::vector<std::string> Values() const;
+    // Marks the fields named and clears the others.
+    void ShowHints(const std::vector<FieldHint>& hints);
+
+    // The fields in the settings' current group; a key not there takes its first-start value.
+    void Save(QSettings& settings) const;
+    void Restore(const QSettings& settings);
+
+signals:
+    // Any control changed.
+    void Changed();
+
+private:
+    // Sets every control; Changed is emitted once at the end.
+    void Show(const std::vector<std::string>& values);
+    // The products up to the order, by order, each checkable, those given checked.
+    void ListProducts(const std::vector<analysis::MixerProduct>& checked);
+    std::vector<analysis::MixerProduct> CheckedProducts() const;
+
+    std::vector<Field> fields_;
+    std::vector<QWidget*> controls_; // by field
+    QSpinBox* order_ = nullptr;
+    QListWidget* products_ = nullptr;
+};
+
+} // namespace plan_window
