@@ -1,12 +1,14 @@
 #include "plan_window/spur_chart_file.h"
 
+#include "toolkit/qt/whole_file.h"
+
+#include <QBuffer>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
 #include <QSvgGenerator>
-#include <functional>
+#include <variant>
 
 namespace plan_window {
 
@@ -32,35 +34,28 @@ std::optional<FileKind> KindOf(const QString& path)
     return std::nullopt;
 }
 
-// Opens the file, lets write fill it, and commits it; the reason where any step fails.
-std::optional<std::string> Written(
-    const QString& path, const std::function<std::optional<std::string>(QSaveFile&)>& write)
+// The picture's bytes, made in memory where nothing fails midway; the reason where they cannot
+// be made.
+using Encoded = std::variant<QByteArray, std::string>;
+using namespace std::string_literals;
+
+Encoded EncodedPng(const QImage& image)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return file.errorString().toStdString();
-    if (auto failure = write(file)) {
-        file.cancelWriting();
-        return failure;
-    }
-    if (!file.commit())
-        return file.errorString().toStdString();
-    return std::nullopt;
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    if (!image.save(&buffer, "PNG"))
+        return "cannot encode the chart as PNG"s;
+    return bytes;
 }
 
-std::optional<std::string> WritePng(const QImage& image, QSaveFile& file)
+Encoded EncodedSvg(const analysis::SpurChart& chart, const ChartScene& scene, QSize size)
 {
-    if (!image.save(&file, "PNG"))
-        return file.errorString().isEmpty() ? "cannot encode the chart as PNG"
-                                            : file.errorString().toStdString();
-    return std::nullopt;
-}
-
-std::optional<std::string> WriteSvg(
-    const analysis::SpurChart& chart, const ChartScene& scene, QSize size, QSaveFile& file)
-{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
     QSvgGenerator generator;
-    generator.setOutputDevice(&file);
+    generator.setOutputDevice(&buffer);
     generator.setSize(size);
     generator.setViewBox(QRect(QPoint(0, 0), size));
     generator.setResolution(UnitsPerInch);
@@ -68,18 +63,19 @@ std::optional<std::string> WriteSvg(
     generator.setDescription(Creator);
     QPainter painter;
     if (!painter.begin(&generator))
-        return "cannot start the SVG document";
+        return "cannot start the SVG document"s;
     PaintSpurChart(painter, QSizeF(size), chart, scene);
     if (!painter.end())
-        return "cannot finish the SVG document";
-    return file.error() == QFileDevice::NoError ? std::nullopt
-                                                : std::optional(file.errorString().toStdString());
+        return "cannot finish the SVG document"s;
+    return bytes;
 }
 
-std::optional<std::string> WritePdf(
-    const analysis::SpurChart& chart, const ChartScene& scene, QSize size, QSaveFile& file)
+Encoded EncodedPdf(const analysis::SpurChart& chart, const ChartScene& scene, QSize size)
 {
-    QPdfWriter writer(&file);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QPdfWriter writer(&buffer);
     writer.setCreator(Creator);
     writer.setTitle(QStringLiteral("Frequenzplan"));
     const QSizeF points = QSizeF(size) * (PointsPerInch / UnitsPerInch);
@@ -89,12 +85,25 @@ std::optional<std::string> WritePdf(
     writer.setResolution(UnitsPerInch);
     QPainter painter;
     if (!painter.begin(&writer))
-        return "cannot start the PDF document";
+        return "cannot start the PDF document"s;
     PaintSpurChart(painter, QSizeF(size), chart, scene);
     if (!painter.end())
-        return "cannot finish the PDF document";
-    return file.error() == QFileDevice::NoError ? std::nullopt
-                                                : std::optional(file.errorString().toStdString());
+        return "cannot finish the PDF document"s;
+    return bytes;
+}
+
+Encoded EncodedChart(
+    FileKind kind, const analysis::SpurChart& chart, const ChartScene& scene, QSize size)
+{
+    switch (kind) {
+    case FileKind::Png:
+        return EncodedPng(SpurChartImage(chart, scene, size));
+    case FileKind::Svg:
+        return EncodedSvg(chart, scene, size);
+    case FileKind::Pdf:
+        break;
+    }
+    return EncodedPdf(chart, scene, size);
 }
 
 } // namespace
@@ -121,17 +130,12 @@ std::optional<std::string> WriteSpurChart(
         || size.height() > LargestSide)
         return "the size is not from 1x1 to " + std::to_string(LargestSide) + "x"
             + std::to_string(LargestSide) + " pixels";
-    switch (*kind) {
-    case FileKind::Png: {
-        const QImage image = SpurChartImage(chart, scene, size);
-        return Written(path, [&](QSaveFile& file) { return WritePng(image, file); });
-    }
-    case FileKind::Svg:
-        return Written(path, [&](QSaveFile& file) { return WriteSvg(chart, scene, size, file); });
-    case FileKind::Pdf:
-        break;
-    }
-    return Written(path, [&](QSaveFile& file) { return WritePdf(chart, scene, size, file); });
+    const Encoded encoded = EncodedChart(*kind, chart, scene, size);
+    if (const auto* failure = std::get_if<std::string>(&encoded))
+        return *failure;
+    if (const auto failure = toolkit::WriteWholeFile(path, std::get<QByteArray>(encoded)))
+        return failure->toStdString();
+    return std::nullopt;
 }
 
 } // namespace plan_window

@@ -7,6 +7,8 @@ Usage: test_command_line.py PROGRAM [unittest arguments]
 
 import json
 import os
+import resource
+import signal
 import struct
 import subprocess
 import sys
@@ -343,7 +345,7 @@ def png_size(path):
     return struct.unpack(">II", header[16:24])
 
 
-def run(arguments, changes, runtime_dir, stdout_file=None):
+def run(arguments, changes, runtime_dir, stdout_file=None, preexec_fn=None):
     env = dict(os.environ, LC_ALL="C.UTF-8", XDG_RUNTIME_DIR=runtime_dir)
     for name, value in {**NO_DISPLAY, **changes}.items():
         if value is None:
@@ -351,7 +353,8 @@ def run(arguments, changes, runtime_dir, stdout_file=None):
         else:
             env[name] = value
     if stdout_file is None:
-        return subprocess.run([PROGRAM, *arguments], env=env, capture_output=True, timeout=30)
+        return subprocess.run([PROGRAM, *arguments], env=env, capture_output=True, timeout=30,
+                              preexec_fn=preexec_fn)
     with open(stdout_file, "wb") as stdout:
         completed = subprocess.run([PROGRAM, *arguments], env=env, stdout=stdout,
                                    stderr=subprocess.PIPE, timeout=30)
@@ -381,6 +384,35 @@ class CommandLine(unittest.TestCase):
                         self.assertFalse(os.path.exists(path), f"{name} written")
                     else:
                         self.assertEqual(png_size(path), size)
+
+    def test_a_write_cut_short_fails_and_leaves_no_file(self):
+        # Files may grow to 4 KiB, below each of these; a write beyond fails with EFBIG rather
+        # than ending the program.
+        limit = 4096
+
+        def limited():
+            resource.setrlimit(resource.RLIMIT_FSIZE, (limit, limit))
+            signal.signal(signal.SIGXFSZ, signal.SIG_IGN)
+
+        jobs = [[*PLAN_TRANSVERTER, "--chart", "{folder}/plan.png"],
+                [*PLAN_TRANSVERTER, "--chart", "{folder}/plan.svg"],
+                [*PLAN_TRANSVERTER, "--chart", "{folder}/plan.pdf"],
+                ["--export", "{folder}/chart.png", "10", "12"]]
+        for job in jobs:
+            with self.subTest(" ".join(job)), \
+                    tempfile.TemporaryDirectory(prefix="quirnax-cli-") as folder:
+                arguments = [argument.format(folder=folder) for argument in job]
+                path = next(a for a in arguments if a.startswith(folder))
+                with tempfile.TemporaryDirectory(prefix="quirnax-runtime-") as runtime_dir:
+                    os.chmod(runtime_dir, 0o700)
+                    completed = run(arguments, {}, runtime_dir, preexec_fn=limited)
+                stderr = completed.stderr.decode()
+                self.assertEqual(completed.returncode, 1, stderr)
+                # One line: the reason, and no warning of a library before it.
+                self.assertTrue(stderr.startswith(f"quirnax: cannot write {path}: "), stderr)
+                self.assertEqual(stderr.count("\n"), 1, stderr)
+                self.assertTrue(stderr.endswith("\n"), stderr)
+                self.assertEqual(os.listdir(folder), [], "nothing is left behind")
 
 
 def main():

@@ -1,5 +1,4 @@
 #include "plan_window/plan_module.h"
-#include "plan_window/plan_texts.h"
 #include "plan_window/plan_window.h"
 #include "plan_window/range_table.h"
 #include "plan_window/spur_chart_widget.h"
@@ -8,7 +7,6 @@
 #include <QAction>
 #include <QComboBox>
 #include <QSettings>
-#include <algorithm>
 
 namespace {
 
@@ -90,20 +88,16 @@ TEST_F(PlanWindowLinkTest, AChosenRowGoesIntoTheMainWindowWhichRunsAtOnce)
     EXPECT_EQ(Caption("Wert1"), "42.333") << "the run's result: F2 - F1";
     EXPECT_NE(Find("PaintBox1")->grab().toImage(), before) << "the chart was drawn anew";
 
-    // F2 searched from 144 to 150 with F1 at 100: its field takes the value.
+    // F2 searched from 144 to 150 with F1 at 100: no product up to order 5 falls from 28 to
+    // 30 MHz, so the one row is all of it, and its middle goes into F2's field.
     Plan()->findChild<QLineEdit*>("f1Bis")->setText("");
     Plan()->findChild<QLineEdit*>("f2Bis")->setText("150");
     Plan()->findChild<QComboBox*>("gesucht")->setCurrentIndex(1);
-    const analysis::SpurChart& chart
-        = *Plan()->findChild<plan_window::SpurChartWidget*>("diagramm")->Chart();
-    ASSERT_EQ(chart.search, analysis::SearchedInput::F2);
-    ASSERT_FALSE(chart.plan.free.empty());
-    const analysis::FreeRange& first = chart.plan.free[0];
-    ChooseRow(static_cast<int>(std::ranges::count_if(chart.plan.forbidden,
-        [&](const analysis::ForbiddenRange& range) { return range.from < first.from; })));
+    ASSERT_EQ(Plan()->findChild<plan_window::RangeTable*>("bereiche")->rowCount(), 1);
+    ChooseRow(0);
     EXPECT_EQ(Text("FE1"), "102.666667");
-    EXPECT_EQ(Text("FE2"), plan_window::PlainMhz((first.from + first.to) / 2));
-    EXPECT_EQ(Caption("Wert1"), QString::number(Text("FE2").toDouble() - 102.666667, 'f', 3));
+    EXPECT_EQ(Text("FE2"), "147");
+    EXPECT_EQ(Caption("Wert1"), "44.333") << "147 - 102.666667";
 }
 
 } // namespace

@@ -1,9 +1,9 @@
-#include "analysis/exact_numbers.h"
 #include "plan_window/plan_texts.h"
 #include "plan_window/plan_window.h"
 #include "plan_window/range_table.h"
 #include "plan_window/spur_chart_file.h"
 #include "plan_window/spur_chart_widget.h"
+#include "tests/support/plan_brute_force.h"
 #include "tests/support/plan_printing.h"
 #include "tests/widget/plan_chart_support.h"
 
@@ -38,23 +38,25 @@ void ForgetSettings()
     QSettings(QStringLiteral("quirnax"), QStringLiteral("quirnax")).remove("Frequenzplan");
 }
 
-// The window's chart, table and summary against the planner's own answer to a question.
+// The window's chart and table against the brute force's answers to a question.
 void ExpectAnswers(PlanWindow& window, const PlanQuestion& question)
 {
     const auto* chart = window.findChild<SpurChartWidget*>("diagramm")->Chart();
     ASSERT_NE(chart, nullptr);
-    const auto solved = analysis::PlanOf(question);
-    ASSERT_TRUE(std::holds_alternative<analysis::Plan>(solved));
-    const analysis::Plan& plan = std::get<analysis::Plan>(solved);
-    EXPECT_EQ(chart->plan.free, plan.free);
-    ASSERT_EQ(chart->plan.forbidden.size(), plan.forbidden.size());
-    for (std::size_t i = 0; i < plan.forbidden.size(); ++i) {
-        EXPECT_EQ(chart->plan.forbidden[i].from, plan.forbidden[i].from);
-        EXPECT_EQ(chart->plan.forbidden[i].to, plan.forbidden[i].to);
-        EXPECT_EQ(chart->plan.forbidden[i].products, plan.forbidden[i].products);
-    }
+    const support::PlanBruteForce bruteForce
+        = std::visit([](const auto& q) { return support::PlanBruteForce(q); }, question);
+    for (const std::string& problem : support::PlanProblems(bruteForce, chart->plan))
+        ADD_FAILURE() << problem;
     const auto* table = window.findChild<RangeTable*>("bereiche");
-    EXPECT_EQ(table->rowCount(), static_cast<int>(plan.free.size() + plan.forbidden.size()));
+    EXPECT_EQ(table->rowCount(),
+        static_cast<int>(chart->plan.free.size() + chart->plan.forbidden.size()));
+}
+
+// The column of the chart's picture that shows x MHz where the view runs from x0 to x1 MHz: the
+// plot lies from 74 pixels after the left edge to 18 before the right one.
+int ColumnOf(double x, double x0, double x1, int width)
+{
+    return static_cast<int>(74 + (x - x0) * (width - 74 - 18) / (x1 - x0));
 }
 
 class PlanWindowTest : public ::testing::Test {
@@ -98,51 +100,63 @@ protected:
 
 TEST_F(PlanWindowTest, ChartTableAndSolverAgreeOnEveryRange)
 {
+    struct Row {
+        const char* start; // of the table's line
+        double middle; // MHz
+        bool free;
+    };
     struct Case {
         const char* name;
         int tab;
         PlanQuestion question;
+        double x0; // the view: the searched range and 3 % of its width beside it
+        double x1;
+        std::vector<Row> rows;
     };
-    const Case cases[] = { { "the converter's first start", 0, ConverterExample },
-        { "the receiver's first start", 1, ReceiverExample } };
+    const Case cases[] = {
+        { "the converter's first start", 0, ConverterExample, 99.1, 130.9,
+            {
+                { "frei\t100.000000\t105.333333\t", 102.67, true },
+                { "gesperrt\t105.333333\t107.333334\t", 106.33, false },
+                { "frei\t107.333334\t128.999999\t", 118.17, true },
+                { "gesperrt\t129.000000\t130.000000\t", 129.5, false },
+            } },
+        { "the receiver's first start", 1, ReceiverExample, -3.17, 144.17,
+            {
+                { "gesperrt\t1.000000\t3.750000\t", 2.38, false },
+                { "frei\t3.750001\t46.749999\t", 25.25, true },
+                { "gesperrt\t46.750000\t49.916667\t", 48.33, false },
+                { "frei\t49.916667\t70.999999\t", 60.46, true },
+                { "gesperrt\t71.000000\t74.000000\t", 72.5, false },
+                { "frei\t74.000001\t140.000000\t", 107, true },
+            } },
+    };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         ShowTab(c.tab);
         ExpectAnswers(*window_, c.question);
-        const analysis::SpurChart& chart = *Chart()->Chart();
         const QImage& picture = Chart()->Picture();
-        const ChartMapping mapping = Chart()->Mapping();
-        const int markRow = static_cast<int>(mapping.Plot().top + mapping.Plot().height + 4);
+        // The free ranges are marked 4 pixels below the plot, which ends 52 above the bottom.
+        const int markRow = Chart()->height() - 52 + 4;
         const QString description = Chart()->accessibleDescription();
 
         // Each row of the table stands for one range, in order, as the command line prints it.
-        std::vector<std::tuple<Fraction, Fraction, bool, QString>> ranges;
-        for (const analysis::FreeRange& range : chart.plan.free) {
-            const analysis::PrintedRange ends = analysis::PrintedEnds(range);
-            ranges.emplace_back(range.from, range.to, true,
-                QStringLiteral("frei\t%1\t%2").arg(ends.from.c_str(), ends.to.c_str()));
-            EXPECT_TRUE(description.contains(
-                QStringLiteral("%1 bis %2 MHz").arg(ends.from.c_str(), ends.to.c_str())));
-        }
-        for (const analysis::ForbiddenRange& range : chart.plan.forbidden) {
-            const analysis::PrintedRange ends = analysis::PrintedEnds(range);
-            ranges.emplace_back(range.from, range.to, false,
-                QStringLiteral("gesperrt\t%1\t%2").arg(ends.from.c_str(), ends.to.c_str()));
-        }
-        std::ranges::sort(ranges, {}, [](const auto& r) { return std::get<0>(r); });
         const QStringList lines = Table()->Text().split('\n', Qt::SkipEmptyParts);
-        ASSERT_EQ(lines.size(), static_cast<qsizetype>(ranges.size() + 1));
-        for (std::size_t i = 0; i < ranges.size(); ++i) {
-            const auto& [from, to, free, start] = ranges[i];
-            EXPECT_TRUE(lines[static_cast<qsizetype>(i + 1)].startsWith(start))
-                << lines[static_cast<qsizetype>(i + 1)].toStdString();
+        ASSERT_EQ(lines.size(), static_cast<qsizetype>(c.rows.size() + 1));
+        for (std::size_t i = 0; i < c.rows.size(); ++i) {
+            const Row& row = c.rows[i];
+            const QString line = lines[static_cast<qsizetype>(i + 1)];
+            EXPECT_TRUE(line.startsWith(row.start)) << line.toStdString();
+            if (row.free) {
+                const QStringList ends = line.split('\t');
+                EXPECT_TRUE(
+                    description.contains(QStringLiteral("%1 bis %2 MHz").arg(ends[1], ends[2])))
+                    << description.toStdString();
+            }
             // Below the chart's axis a free range is marked, a forbidden one is not.
-            const double left = mapping.XToDevice(analysis::ToDouble(from));
-            const double right = mapping.XToDevice(analysis::ToDouble(to));
-            if (right - left < 4)
-                continue;
-            const QColor mark = picture.pixelColor(static_cast<int>((left + right) / 2), markRow);
-            EXPECT_EQ(IsGreen(mark), free) << lines[static_cast<qsizetype>(i + 1)].toStdString();
+            const QColor mark
+                = picture.pixelColor(ColumnOf(row.middle, c.x0, c.x1, Chart()->width()), markRow);
+            EXPECT_EQ(IsGreen(mark), row.free) << line.toStdString();
         }
     }
 }
@@ -280,15 +294,18 @@ TEST_F(PlanWindowTest, AFreeValueIsSentAsTheCursorShowsIt)
     EXPECT_EQ(sent_.size(), 1u);
 
     // A click into a free range of the chart, once no double click follows.
-    const ChartMapping mapping = Chart()->Mapping();
-    const QPoint free(static_cast<int>(mapping.XToDevice(120)), 200);
-    QTest::mouseClick(Chart(), Qt::LeftButton, {}, free);
+    // The converter's view runs from 99.1 to 130.9 MHz over the plot, 74 pixels from the left
+    // edge to 18 from the right one.
+    const int width = Chart()->width();
+    const int column = ColumnOf(120, 99.1, 130.9, width);
+    QTest::mouseClick(Chart(), Qt::LeftButton, {}, QPoint(column, 200));
     ASSERT_TRUE(QTest::qWaitFor([&] { return sent_.size() == 2; }));
-    const std::string clicked = PlainMhz(mapping.XFromDevice(free.x())).toStdString();
-    EXPECT_EQ(sent_[1].second, clicked);
-    EXPECT_EQ(Chart()->Scene().cursor, std::stod(clicked));
+    const double clicked = 99.1 + (column - 74) * 31.8 / (width - 74 - 18);
+    EXPECT_NEAR(std::stod(sent_[1].second), clicked, 5e-7) << sent_[1].second;
+    EXPECT_EQ(Chart()->Scene().cursor, std::stod(sent_[1].second));
     // Into a forbidden one, nothing.
-    QTest::mouseClick(Chart(), Qt::LeftButton, {}, QPoint(int(mapping.XToDevice(106.3)), 200));
+    QTest::mouseClick(
+        Chart(), Qt::LeftButton, {}, QPoint(ColumnOf(106.3, 99.1, 130.9, width), 200));
     QTest::qWait(QApplication::doubleClickInterval() + 100);
     EXPECT_EQ(sent_.size(), 2u);
 
@@ -355,6 +372,13 @@ TEST_F(PlanWindowTest, TheChartOnScreenIsTheChartFilesPicture)
         == Chart()->Picture().convertToFormat(QImage::Format_ARGB32));
     EXPECT_TRUE(Chart()->grab().toImage().convertToFormat(QImage::Format_ARGB32)
         == Chart()->Picture().convertToFormat(QImage::Format_ARGB32));
+    // And the picture is the converter's chart: 106.33 MHz forbidden, 118.17 MHz free, seen
+    // just above the plot's bottom (52 pixels above the picture's), where no trace runs.
+    const int row = size.height() - 52 - 10;
+    EXPECT_TRUE(
+        IsReddish(Chart()->Picture().pixelColor(ColumnOf(106.33, 99.1, 130.9, size.width()), row)));
+    EXPECT_TRUE(
+        IsWhite(Chart()->Picture().pixelColor(ColumnOf(118.17, 99.1, 130.9, size.width()), row)));
 }
 
 TEST_F(PlanWindowTest, TheTableCopiesAsText)

@@ -1,16 +1,49 @@
 #include "plan_window/spur_chart_file.h"
+#include "tests/widget/file_size_limit.h"
 #include "tests/widget/plan_chart_support.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QPainter>
+#include <QProcess>
 #include <QSvgRenderer>
 #include <QTemporaryDir>
+#include <vector>
 
 namespace plan_window {
 namespace {
 
 using namespace plan_chart_testing;
+
+// A PDF file as a viewer shows it at 96 dots an inch, a pixel of the chart for each 3/4 point.
+QImage RenderedPdf(const QString& pdf)
+{
+    const QString stem = pdf.chopped(4) + QStringLiteral("-rendered");
+    QProcess pdftoppm;
+    pdftoppm.start(QStringLiteral("pdftoppm"),
+        { QStringLiteral("-r"), QStringLiteral("96"), QStringLiteral("-png"),
+            QStringLiteral("-singlefile"), pdf, stem });
+    EXPECT_TRUE(pdftoppm.waitForFinished(30000));
+    EXPECT_EQ(pdftoppm.exitCode(), 0) << pdftoppm.readAllStandardError().toStdString();
+    return QImage(stem + QStringLiteral(".png")).convertToFormat(QImage::Format_ARGB32);
+}
+
+// A column covered by the forbidden shading for the most part, and one it does not touch: the
+// shading is the only colour that is not grey.
+bool IsShaded(const QColor& c)
+{
+    return c.red() - c.green() >= 20;
+}
+bool IsUnshaded(const QColor& c)
+{
+    return std::abs(c.red() - c.green()) <= 3 && std::abs(c.green() - c.blue()) <= 3;
+}
+// The strips of order 5, in a colour of much more blue than red.
+bool IsOrderFiveStrip(const QColor& c)
+{
+    return c.blue() - c.red() >= 25;
+}
 
 class SpurChartFile : public ::testing::Test {
 protected:
@@ -43,6 +76,12 @@ TEST_F(SpurChartFile, TheQuestionsFileHasTheDefaultSizeAndTheWholeRange)
         = SpurChartImage(chart_, { WholeView(chart_), std::nullopt }, DefaultChartSize);
     EXPECT_TRUE(written.convertToFormat(QImage::Format_ARGB32)
         == painted.convertToFormat(QImage::Format_ARGB32));
+    // The whole range at 1280x800, worked out as below: 129 to 130 MHz, forbidden, lie from
+    // column 74 + (129 - 99.1) * 1188 / 31.8 = 1191.02 to 1228.38.
+    EXPECT_TRUE(IsUnshaded(written.pixelColor(1190, 40)));
+    EXPECT_TRUE(IsShaded(written.pixelColor(1191, 40)));
+    EXPECT_TRUE(IsShaded(written.pixelColor(1227, 40)));
+    EXPECT_TRUE(IsUnshaded(written.pixelColor(1229, 40)));
 }
 
 TEST_F(SpurChartFile, SvgAndPdfShowTheSamePicture)
@@ -63,12 +102,122 @@ TEST_F(SpurChartFile, SvgAndPdfShowTheSamePicture)
     EXPECT_TRUE(IsGrey(PixelAt(rendered, chart_, scene_.view, 118.3, 29)));
     EXPECT_TRUE(IsWhite(PixelAt(rendered, chart_, scene_.view, 118.3, 15.3)));
 
-    QFile pdf(Path("plan.pdf"));
-    ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
-    const QByteArray bytes = pdf.readAll();
-    EXPECT_TRUE(bytes.startsWith("%PDF-"));
-    EXPECT_TRUE(bytes.contains("/MediaBox [0 0 960.000000 600.000000]"))
-        << "a pixel is 3/4 of a point";
+    const QImage pdf = RenderedPdf(Path("plan.pdf"));
+    ASSERT_EQ(pdf.size(), size) << "a pixel is 3/4 of a point";
+    EXPECT_TRUE(IsReddish(PixelAt(pdf, chart_, scene_.view, 106.3, 5.3)));
+    EXPECT_TRUE(IsGrey(PixelAt(pdf, chart_, scene_.view, 118.3, 29)));
+    EXPECT_TRUE(IsWhite(PixelAt(pdf, chart_, scene_.view, 118.3, 15.3)));
+}
+
+// The worked examples at 1000x640 pixels, their columns and rows worked out by hand from the
+// chart's layout: the plot from x = 74 to 982 (74 pixels left for the axis, 18 right) and from
+// y = 34 (the legend's one line, 10 + 18 pixels, and 6 more) to 588 (52 pixels below it); x the
+// searched range with 3 % of its width on each side, y from 0 to 1.5 times the channel's top.
+// The converter: x from 99.1 to 130.9 MHz, 908 / 31.8 pixels a MHz; y from 0 to 45 MHz, 554 / 45
+// pixels a MHz. The receiver: x from -3.17 to 144.17 MHz, 908 / 147.34 pixels a MHz.
+struct ShadedColumns {
+    const char* name;
+    int unshadedLeft;
+    int firstShaded;
+    int lastShaded;
+    int unshadedRight;
+};
+
+struct WorkedChart {
+    const char* name;
+    analysis::SpurChart chart;
+    int row; // where nothing else lies beside the ranges' ends
+    std::vector<ShadedColumns> ranges;
+};
+
+std::vector<WorkedChart> WorkedCharts()
+{
+    return {
+        { "converter", ChartOf(ConverterExample), 40,
+            {
+                // 316/3 to 322/3 MHz: columns 251.98 to 309.09.
+                { "from 316/3 to 322/3", 251, 252, 308, 310 },
+                // 129 to 130 MHz: columns 927.75 to 956.30.
+                { "from 129 to 130", 926, 928, 955, 957 },
+            } },
+        { "receiver", ChartOf(ReceiverExample), 40,
+            {
+                // 1 to 15/4 MHz: columns 99.70 to 116.65.
+                { "from 1 to 15/4", 98, 100, 115, 117 },
+                // 187/4 to 599/12 MHz: columns 381.64 to 401.15.
+                { "from 187/4 to 599/12", 380, 382, 400, 402 },
+                // 71 to 74 MHz: columns 531.08 to 549.57.
+                { "from 71 to 74", 530, 531, 548, 550 },
+            } },
+    };
+}
+
+void ExpectWorkedPixels(const QImage& image, const WorkedChart& worked)
+{
+    ASSERT_EQ(image.size(), QSize(1000, 640));
+    for (const ShadedColumns& range : worked.ranges) {
+        SCOPED_TRACE(range.name);
+        const auto at = [&](int column) { return image.pixelColor(column, worked.row); };
+        EXPECT_TRUE(IsUnshaded(at(range.unshadedLeft)))
+            << ::testing::PrintToString(at(range.unshadedLeft));
+        EXPECT_TRUE(IsShaded(at(range.firstShaded)))
+            << ::testing::PrintToString(at(range.firstShaded));
+        EXPECT_TRUE(IsShaded(at(range.lastShaded)))
+            << ::testing::PrintToString(at(range.lastShaded));
+        EXPECT_TRUE(IsUnshaded(at(range.unshadedRight)))
+            << ::testing::PrintToString(at(range.unshadedRight));
+    }
+    if (std::string_view(worked.name) != "converter")
+        return;
+    // 3*f1 - 2*f2 at F1 = 102 MHz (column 156.81) runs from 14 MHz (row 415.64) to 18 MHz
+    // (row 366.40); the strip's edges are lines of a pixel that rise 1.29 rows a column, so in
+    // column 156, from 101.97 to 102.01 MHz, they lie in rows 366 and 415; rows 364 and 418
+    // outside them show the background (a PDF viewer smooths the edges over a row further).
+    const int column = 156;
+    for (int row : { 366, 390, 415 })
+        EXPECT_TRUE(IsOrderFiveStrip(image.pixelColor(column, row)))
+            << "row " << row << " " << ::testing::PrintToString(image.pixelColor(column, row));
+    for (int row : { 364, 418 })
+        EXPECT_TRUE(IsWhite(image.pixelColor(column, row)))
+            << "row " << row << " " << ::testing::PrintToString(image.pixelColor(column, row));
+}
+
+TEST_F(SpurChartFile, PngAndPdfShowTheRangesAndTracesWhereTheyLie)
+{
+    for (const WorkedChart& worked : WorkedCharts()) {
+        SCOPED_TRACE(worked.name);
+        const ChartScene scene { WholeView(worked.chart), std::nullopt };
+        ASSERT_EQ(
+            WriteSpurChart(worked.chart, scene, Path("plan.png"), QSize(1000, 640)), std::nullopt);
+        ASSERT_EQ(
+            WriteSpurChart(worked.chart, scene, Path("plan.pdf"), QSize(1000, 640)), std::nullopt);
+        {
+            SCOPED_TRACE("PNG");
+            ExpectWorkedPixels(QImage(Path("plan.png")), worked);
+        }
+        {
+            SCOPED_TRACE("PDF");
+            ExpectWorkedPixels(RenderedPdf(Path("plan.pdf")), worked);
+        }
+    }
+}
+
+TEST_F(SpurChartFile, AWriteCutShortFailsAndLeavesNoFile)
+{
+    for (const char* name : { "plan.png", "plan.svg", "plan.pdf" }) {
+        SCOPED_TRACE(name);
+        QTemporaryDir folder;
+        const QString path = QDir(folder.path()).filePath(QString::fromLatin1(name));
+        std::optional<std::string> failure;
+        {
+            // Below each of the three files.
+            const FileSizeLimit limit(4096);
+            failure = WriteSpurChart(chart_, scene_, path, QSize(1280, 800));
+        }
+        ASSERT_TRUE(failure.has_value());
+        EXPECT_FALSE(failure->empty());
+        EXPECT_TRUE(QDir(folder.path()).isEmpty()) << "neither the file nor a part of it";
+    }
 }
 
 TEST_F(SpurChartFile, AFileThatCannotBeWrittenIsNotWrittenAtAll)

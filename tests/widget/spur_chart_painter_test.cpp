@@ -111,7 +111,8 @@ TEST(SpurChartPainter, PaintsRangesChannelTracesAndCursorWhereTheyLie)
         { "a free value away from every trace", 118.3, 15.3, IsWhite },
         { "a forbidden range is shaded", forbidden, 5.3, IsReddish },
         { "the channel at a free value", 118.3, 29, IsGrey },
-        { "3*f1 - 2*f2's strip", 102, 12, [](const QColor& c) { return !IsWhite(c); } },
+        { "3*f1 - 2*f2's strip, from 14 to 18 MHz at 102 MHz", 102, 16,
+            [](const QColor& c) { return c.blue() - c.red() >= 25; } },
         { "the cursor", 112.5, 15.3, [](const QColor& c) { return c.lightness() < 100; } },
     };
     for (const Probe& probe : probes)

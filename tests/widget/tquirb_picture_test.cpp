@@ -1,11 +1,13 @@
 // The picture commands where they fail or are cancelled: a message box gives the reason, no file
 // is written, and the window, its fields and the keyboard focus stay as they were.
+#include "tests/widget/file_size_limit.h"
 #include "tests/widget/tquirb_test_window.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPrintDialog>
 #include <QTemporaryDir>
 #include <unistd.h>
@@ -80,6 +82,64 @@ TEST_F(TquirbPicture, SavingIntoAnUnwritableFolderTellsTheReasonAndWritesNothing
         EXPECT_FALSE(QFile::exists(path));
         ExpectWindowUnchanged();
     }
+}
+
+// Types the path into the save dialog once it shows and saves, as the user does with Ctrl+S.
+void SaveWithCtrlS(const QString& path, QPointer<QFileDialog>* shown = nullptr)
+{
+    WhenShown<QFileDialog>([path, shown](QFileDialog& dialog) {
+        if (shown)
+            *shown = &dialog;
+        dialog.findChild<QLineEdit*>("fileNameEdit")->setText(path);
+        static_cast<QDialog&>(dialog).accept();
+    });
+    QTest::keyClick(MainWindowWidget(), Qt::Key_S, Qt::ControlModifier);
+}
+
+TEST_F(TquirbPicture, ASaveCutShortTellsTheReasonAndLeavesNoFile)
+{
+    for (const char* name : { "spektrum.png", "spektrum.pdf" }) {
+        SCOPED_TRACE(name);
+        QTemporaryDir folder;
+        const QString path = QDir(folder.path()).filePath(QString::fromLatin1(name));
+        QString told;
+        {
+            // Below each of the two files.
+            const FileSizeLimit limit(4096);
+            WhenShown<QMessageBox>([&](QMessageBox& box) {
+                told = box.text();
+                box.accept();
+            });
+            SaveWithCtrlS(path);
+        }
+        EXPECT_TRUE(told.startsWith("Das Bild wurde nicht gespeichert.\n" + path + "\n"))
+            << told.toStdString();
+        EXPECT_TRUE(QDir(folder.path()).isEmpty()) << "neither the file nor a part of it";
+        ExpectWindowUnchanged();
+    }
+}
+
+TEST_F(TquirbPicture, TheSaveDialogIsShownAgainInTheFolderOfTheLastSave)
+{
+    QTemporaryDir folder;
+    const QString first = QDir(folder.path()).filePath("erstes.png");
+    QPointer<QFileDialog> firstDialog;
+    SaveWithCtrlS(first, &firstDialog);
+    ASSERT_TRUE(QFile::exists(first));
+    ASSERT_FALSE(firstDialog.isNull()) << "kept for the next save";
+    ExpectWindowUnchanged();
+
+    QFileDialog* again = nullptr;
+    QString shownIn;
+    WhenShown<QFileDialog>([&](QFileDialog& dialog) {
+        again = &dialog;
+        shownIn = dialog.directory().absolutePath();
+        dialog.reject();
+    });
+    quirb.BildSpeichernClick(quirb.ControlNamed("PaintBox1"));
+    EXPECT_EQ(again, firstDialog.data()) << "one dialog, not one for each save";
+    EXPECT_EQ(shownIn, QDir(folder.path()).absolutePath());
+    ExpectWindowUnchanged();
 }
 
 TEST_F(TquirbPicture, CancellingTheFileDialogWritesNothing)

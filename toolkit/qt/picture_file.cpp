@@ -1,11 +1,13 @@
 #include "toolkit/qt/picture_file.h"
 
+#include "toolkit/qt/whole_file.h"
+
+#include <QBuffer>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPaintDevice>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
 #include <algorithm>
 #include <cmath>
 
@@ -57,42 +59,35 @@ void PaintPictureOnPage(QPainter& painter, const QRect& area, const QImage& pict
 
 std::optional<QString> SavePng(const QImage& image, const QString& path)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return file.errorString();
-    if (!image.save(&file, "PNG")) {
-        file.cancelWriting();
-        return file.errorString().isEmpty() ? QStringLiteral("cannot encode the picture as PNG")
-                                            : file.errorString();
-    }
-    if (!file.commit())
-        return file.errorString();
-    return std::nullopt;
+    // Encoded in memory first, where it cannot fail midway, then written whole.
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    if (!image.save(&buffer, "PNG"))
+        return QStringLiteral("cannot encode the picture as PNG");
+    return WriteWholeFile(path, bytes);
 }
 
 std::optional<QString> SavePdf(const QImage& image, const QString& path, const QString& creator)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return file.errorString();
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
     {
-        QPdfWriter writer(&file);
+        QPdfWriter writer(&buffer);
         writer.setCreator(creator);
         writer.setPageLayout(PictureSizedPage(image));
         // Qt rounds the page up to whole points; the picture keeps its exact size from the top
         // left corner, which a viewer at 96 pixels an inch shows pixel for pixel.
         writer.setResolution(int(ScreenPixelsPerInch));
         QPainter painter;
-        if (!painter.begin(&writer)) {
-            file.cancelWriting();
+        if (!painter.begin(&writer))
             return QStringLiteral("cannot start the PDF document");
-        }
         PaintPictureOnPage(painter, QRect(QPoint(), image.deviceIndependentSize().toSize()), image);
-        painter.end();
+        if (!painter.end())
+            return QStringLiteral("cannot finish the PDF document");
     }
-    if (!file.commit())
-        return file.errorString();
-    return std::nullopt;
+    return WriteWholeFile(path, bytes);
 }
 
 } // namespace toolkit
