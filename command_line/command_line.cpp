@@ -11,8 +11,8 @@
 #include <array>
 #include <cctype>
 #include <charconv>
+#include <functional>
 #include <initializer_list>
-#include <ranges>
 #include <string_view>
 #include <tuple>
 #include <utility>
@@ -338,12 +338,16 @@ const OptionRow Options[] = {
     { "v", option::Version, "", "show the version and exit", Mode::Version, 0 },
 };
 
-// The options that ask for a job on standard output or into a file.
-auto JobOptions()
+// The options that ask for a job on standard output or into a file. A list rather than a filter
+// view, which clang 14 cannot build with libstdc++ 12.
+std::vector<std::reference_wrapper<const OptionRow>> JobOptions()
 {
-    return Options | std::views::filter([](const OptionRow& row) {
-        return row.selects && *row.selects != Mode::Help && *row.selects != Mode::Version;
-    });
+    std::vector<std::reference_wrapper<const OptionRow>> rows;
+    for (const OptionRow& row : Options) {
+        if (row.selects && *row.selects != Mode::Help && *row.selects != Mode::Version)
+            rows.push_back(row);
+    }
+    return rows;
 }
 
 // "--a", "--a or --b", "--a, --b and --c": the names of the job options whose mode is in modes.

@@ -134,7 +134,7 @@ class Case:
 CASES = [
     Case("help", ["--help"], 0, lambda out: out.startswith("Usage: quirnax [F1 F2]\n")),
     Case("short help", ["-h"], 0, lambda out: "Examples:\n" in out),
-    Case("version", ["--version"], 0, "quirnax 1.0\n"),
+    Case("version", ["--version"], 0, "quirnax 1.1.0\n"),
     Case("unknown long option", ["--frob", "10", "12"], 2,
          err="quirnax: unknown option --frob; see quirnax --help\n"),
     Case("unknown short option", ["-x"], 2,
