@@ -77,8 +77,11 @@ RangeTable::RangeTable(QWidget* parent)
     verticalHeader()->hide();
     verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
     horizontalHeader()->setStretchLastSection(true);
-    for (int c = FirstNumberColumn; c <= LastNumberColumn; ++c)
-        horizontalHeaderItem(c)->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    for (int c = 0; c < columnCount(); ++c) {
+        const bool number = c >= FirstNumberColumn && c <= LastNumberColumn;
+        horizontalHeaderItem(c)->setTextAlignment(
+            (number ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
+    }
     setWordWrap(false);
     setSortingEnabled(true);
     sortByColumn(FirstNumberColumn, Qt::AscendingOrder);

@@ -211,6 +211,9 @@ TEST_F(PlanMenuTest, RowsAreTintedNumbersAlignRightAndCutCellsShowTheirText)
         for (int c = 0; c < Table()->columnCount(); ++c) {
             const bool number = c >= 1 && c <= 3;
             EXPECT_EQ(bool(Table()->item(r, c)->textAlignment() & Qt::AlignRight), number) << c;
+            EXPECT_EQ(Table()->horizontalHeaderItem(c)->textAlignment(),
+                Table()->item(r, c)->textAlignment())
+                << c;
         }
     }
     const int forbidden = Column(0).indexOf("gesperrt");
