@@ -52,7 +52,7 @@ constexpr auto HelpTextLines = std::to_array<MemoLine>({
     { 3, "Ulvar Tessik, ZEBKU", 0 },
     { 3, "Vers. 1.0 v. Feb. 1997", 1 },
     { 24, "", 0 },
-    { 3, "Strg+F öffnet den Frequenzplan.", 0 },
+    { 0, "", 0 },
     { 0, "", 0 },
     { 0, "", 0 },
 });

@@ -193,7 +193,6 @@ TEST_F(StoredLayout, MemosHoldTheirLinesWithCountedBlanks)
     EXPECT_EQ(helpLines[9], "   die in den  Nutzkanal fallen. Durch eine spielerische Vorgabe ist");
     EXPECT_EQ(helpLines[14], "   Vers. 1.0 v. Feb. 1997 ");
     EXPECT_EQ(helpLines[15], QString(24, u' '));
-    EXPECT_EQ(helpLines[16], QString::fromUtf8("   Strg+F öffnet den Frequenzplan."));
     EXPECT_EQ(helpLines[18], "");
 
     const QStringList hintLines = hint->Text().split(u'\n');
