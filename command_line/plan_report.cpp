@@ -8,6 +8,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <algorithm>
 #include <array>
 #include <optional>
 #include <string_view>
@@ -82,21 +83,31 @@ std::string Text(const analysis::Plan& plan, const analysis::Searched& searched)
     return text;
 }
 
+// One record a range, free and forbidden interleaved by frequency, the kind saying which.
 std::string Csv(const analysis::Plan& plan, const analysis::Searched& searched)
 {
-    static constexpr auto Columns = std::to_array<ReportColumn>(
-        { { "kind" }, { "from" }, { "to" }, { "exact_from" }, { "exact_to" }, { "products" } });
+    static constexpr auto Columns = std::to_array<ReportColumn>({ { "kind" }, { "from" }, { "to" },
+        { "width" }, { "exact_from" }, { "exact_to" }, { "products" } });
+    struct Record {
+        Fraction from;
+        ReportRow row;
+    };
+    std::vector<Record> records;
+    const auto add = [&](std::string kind, const analysis::PrintedRange& ends, const Fraction& from,
+                         const Fraction& to, std::string products) {
+        records.push_back({ from,
+            { std::move(kind), ends.from, ends.to, SixDecimals(to - from, Rounding::Nearest),
+                analysis::FractionText(from), analysis::FractionText(to), std::move(products) } });
+    };
+    for (const analysis::FreeRange& range : plan.free)
+        add("free", analysis::PrintedEnds(range), range.from, range.to, "");
+    for (const analysis::ForbiddenRange& range : plan.forbidden)
+        add("forbidden", analysis::PrintedEnds(range), range.from, range.to,
+            ProductsText(range.products, searched, "; "));
+    std::ranges::stable_sort(records, {}, &Record::from);
     std::vector<ReportRow> rows;
-    for (const analysis::FreeRange& range : plan.free) {
-        const analysis::PrintedRange ends = analysis::PrintedEnds(range);
-        rows.push_back({ "free", ends.from, ends.to, analysis::FractionText(range.from),
-            analysis::FractionText(range.to), "" });
-    }
-    for (const analysis::ForbiddenRange& range : plan.forbidden) {
-        const analysis::PrintedRange ends = analysis::PrintedEnds(range);
-        rows.push_back({ "forbidden", ends.from, ends.to, analysis::FractionText(range.from),
-            analysis::FractionText(range.to), ProductsText(range.products, searched, "; ") });
-    }
+    for (Record& record : records)
+        rows.push_back(std::move(record.row));
     return CsvRecords(Columns, rows);
 }
 
