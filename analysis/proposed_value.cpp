@@ -1,6 +1,7 @@
 #include "analysis/proposed_value.h"
 
 #include <optional>
+#include <variant>
 
 namespace analysis {
 
@@ -30,6 +31,11 @@ std::optional<Fraction> NearestMultiple(
     return Fraction(nearest, 1) * step;
 }
 
+Fraction Middle(const Fraction& low, const Fraction& high)
+{
+    return (low + high) / 2;
+}
+
 } // namespace
 
 bool Holds(const FreeRange& range, const Fraction& value)
@@ -41,13 +47,31 @@ bool Holds(const FreeRange& range, const Fraction& value)
 
 Fraction ProposedValue(const FreeRange& range)
 {
-    const Fraction middle = (range.from + range.to) / 2;
+    return RoundValueNear(range, Middle(range.from, range.to));
+}
+
+Fraction RoundValueNear(const FreeRange& range, const Fraction& near)
+{
     Fraction::Integer perStep = 1;
     for (int decimals = 0; decimals <= PlanDecimals; ++decimals, perStep *= 10) {
-        if (const auto value = NearestMultiple(range, Fraction(1, perStep), middle))
+        if (const auto value = NearestMultiple(range, Fraction(1, perStep), near))
             return *value;
     }
-    return middle;
+    return near;
+}
+
+PickedInputs PickedInputsOf(const PlanQuestion& question, const Fraction& searched)
+{
+    if (const auto* converter = std::get_if<ConverterQuestion>(&question)) {
+        if (converter->searched == SearchedInput::F1)
+            return { searched, Middle(converter->f2.low, converter->f2.high) };
+        return { Middle(converter->f1.low, converter->f1.high), searched };
+    }
+    const auto& receiver = std::get<ReceiverIfQuestion>(question);
+    const Fraction tuned = Middle(receiver.band.low, receiver.band.high);
+    if (receiver.lo == LoSide::High)
+        return { tuned, tuned + searched };
+    return { tuned - searched, tuned };
 }
 
 } // namespace analysis

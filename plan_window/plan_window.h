@@ -34,8 +34,10 @@ public:
     // Shows the window, or raises it where it is open, and gives it the focus.
     void Present();
 
-    // The converter's free value chosen (in the table or on the chart), sent to the main window
-    // as its text, which lies in the free range; the receiver's IF only moves the cursor.
+    // A free range picked in the table gives its proposed value; a click on the chart the value
+    // in the free range under the pointer rounded as coarsely as the range allows. The value and
+    // the other input (analysis::PickedInputsOf) go to the main window; the status line shows
+    // them in full.
     void ChooseFreeRange(std::size_t index);
     void ChooseValue(double x);
 
@@ -45,8 +47,7 @@ private:
     void ShowChart(std::optional<std::variant<analysis::SpurChart, analysis::PlanRefusal>> made);
     void ShowSummary(const QString& text);
     void ShowCursor();
-    // Sends the text where it is a value inside one of the chart's free ranges.
-    bool Choose(const std::string& text);
+    void Pick(const analysis::Fraction& value);
     void SaveSettings() const;
     void RestoreSettings();
 
@@ -56,11 +57,13 @@ private:
     QuestionTab* receiver_;
     QLabel* status_;
     SpurChartWidget* chart_;
+    std::optional<analysis::PlanQuestion> question_; // the chart's
     RangeTable* table_;
     QSplitter* splitter_;
     double mainF1_ = 0;
     double mainF2_ = 0;
     std::optional<double> chosenIf_;
+    QString summary_;
 };
 
 } // namespace plan_window

@@ -44,7 +44,7 @@ RangeTable::RangeTable(QWidget* parent)
     horizontalHeader()->setStretchLastSection(true);
     setWordWrap(false);
 
-    auto* take = new QAction(QStringLiteral("Bereichsmitte übernehmen"), this);
+    auto* take = new QAction(QStringLiteral("Vorschlag übernehmen"), this);
     auto* copy = new QAction(QStringLiteral("Kopieren"), this);
     copy->setShortcut(QKeySequence::Copy);
     copy->setShortcutContext(Qt::WidgetShortcut);

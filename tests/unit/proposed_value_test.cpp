@@ -68,5 +68,39 @@ TEST(ProposedValue, OfTheWorkedExamples)
     EXPECT_EQ(ProposedValues(support::ReceiverExample), (std::vector<Fraction> { 25, 60, 107 }));
 }
 
+TEST(ProposedValue, APickedValueMakesBothInputsOfTheMainWindow)
+{
+    ConverterQuestion searchF2 = support::ConverterExample;
+    searchF2.searched = SearchedInput::F2;
+    ConverterQuestion pointF2 = support::ConverterExample;
+    pointF2.f2 = { 145, 145 };
+    ReceiverIfQuestion lowLo = support::ReceiverExample;
+    lowLo.lo = LoSide::Low;
+    struct Case {
+        const char* name;
+        PlanQuestion question;
+        Fraction picked;
+        Fraction f1;
+        Fraction f2;
+    };
+    const Case cases[] = {
+        { "F1 with the middle of F2's range", support::ConverterExample, 103, 103, 145 },
+        { "F1 with F2's point", pointF2, 103, 103, 145 },
+        { "F2 with the middle of F1's range", searchF2, 145, 115, 145 },
+        { "receiver, high LO: signal, LO", support::ReceiverExample, 25, 145, 170 },
+        { "receiver, low LO: LO, signal", lowLo, 25, 120, 145 },
+        { "a middle between two steps",
+            ConverterQuestion {
+                .f1 = { 100, 130 }, .f2 = { 144, Fraction(144'000'000'001, Billion) } },
+            103, 103, Fraction(288'000'000'001, 2 * Billion) },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const PickedInputs inputs = PickedInputsOf(c.question, c.picked);
+        EXPECT_EQ(inputs.f1, c.f1);
+        EXPECT_EQ(inputs.f2, c.f2);
+    }
+}
+
 } // namespace
 } // namespace analysis
