@@ -1,6 +1,7 @@
 #include "plan_window/plan_window.h"
 
 #include "analysis/exact_numbers.h"
+#include "analysis/plan_margin.h"
 #include "analysis/proposed_value.h"
 #include "plan_window/plan_inputs.h"
 #include "plan_window/plan_texts.h"
@@ -171,7 +172,9 @@ void PlanWindow::ShowChart(
             summary_ = Summary(*chart);
             ShowSummary(summary_);
             chart_->setAccessibleDescription(ChartDescription(*chart));
-            table_->ShowPlan(*chart);
+            table_->ShowPlan(*chart,
+                analysis::ProposalsOf(
+                    std::get<analysis::PlanForms>(analysis::FormsOf(*question_)), chart->plan));
             chart_->SetChart(std::move(*chart));
             ShowCursor();
             return;

@@ -17,7 +17,12 @@ namespace plan_window {
 namespace {
 
 const QStringList Headers { QStringLiteral("Bereich"), QStringLiteral("von (MHz)"),
-    QStringLiteral("bis (MHz)"), QStringLiteral("Breite (MHz)"), QStringLiteral("Produkte") };
+    QStringLiteral("bis (MHz)"), QStringLiteral("Breite (MHz)"), QStringLiteral("Vorschlag (MHz)"),
+    QStringLiteral("Abstand (MHz)"), QStringLiteral("Nächstes Produkt"),
+    QStringLiteral("Produkte") };
+// The columns of numbers, right-aligned: from "von" to "Abstand".
+constexpr int FirstNumber = 1;
+constexpr int LastNumber = 5;
 
 constexpr int FreeIndexRole = Qt::UserRole;
 constexpr int NoFreeRange = -1;
@@ -57,7 +62,8 @@ RangeTable::RangeTable(QWidget* parent)
         [this](const QModelIndex& index) { ChooseRow(index.row()); });
 }
 
-void RangeTable::ShowPlan(const analysis::SpurChart& chart)
+void RangeTable::ShowPlan(
+    const analysis::SpurChart& chart, const std::vector<analysis::Proposal>& proposals)
 {
     struct Row {
         analysis::Fraction from;
@@ -68,12 +74,20 @@ void RangeTable::ShowPlan(const analysis::SpurChart& chart)
     const analysis::Plan& plan = chart.plan;
     for (std::size_t i = 0; i < plan.free.size(); ++i) {
         const analysis::FreeRange& range = plan.free[i];
+        const analysis::Proposal& proposal = proposals[i];
         const analysis::PrintedRange ends = analysis::PrintedEnds(range);
         rows.push_back({ range.from,
             { QStringLiteral("frei"), QString::fromStdString(ends.from),
                 QString::fromStdString(ends.to),
                 QString::fromStdString(
                     analysis::SixDecimals(range.to - range.from, analysis::Rounding::Nearest)),
+                QString::fromStdString(
+                    analysis::SixDecimals(proposal.value, analysis::Rounding::Nearest)),
+                proposal.margin ? QString::fromStdString(
+                    analysis::SixDecimals(proposal.margin->mhz, analysis::Rounding::Nearest))
+                                : QStringLiteral("–"),
+                proposal.margin ? ProductLabel(chart, proposal.margin->nearest)
+                                : QStringLiteral("keines"),
                 QString() },
             static_cast<int>(i) });
     }
@@ -84,7 +98,7 @@ void RangeTable::ShowPlan(const analysis::SpurChart& chart)
                 QString::fromStdString(ends.to),
                 QString::fromStdString(
                     analysis::SixDecimals(range.to - range.from, analysis::Rounding::Nearest)),
-                ProductsLabel(chart, range.products) },
+                QString(), QString(), QString(), ProductsLabel(chart, range.products) },
             NoFreeRange });
     }
     std::ranges::stable_sort(rows, {}, &Row::from);
@@ -94,7 +108,8 @@ void RangeTable::ShowPlan(const analysis::SpurChart& chart)
     for (int r = 0; r < rowCount(); ++r) {
         const Row& row = rows[static_cast<std::size_t>(r)];
         for (int c = 0; c < columnCount(); ++c) {
-            const Qt::Alignment alignment = c >= 1 && c <= 3 ? Qt::AlignRight : Qt::AlignLeft;
+            const Qt::Alignment alignment
+                = c >= FirstNumber && c <= LastNumber ? Qt::AlignRight : Qt::AlignLeft;
             QTableWidgetItem* item = Cell(row.cells[c], alignment);
             item->setData(FreeIndexRole, row.freeIndex);
             setItem(r, c, item);

@@ -1,15 +1,18 @@
 // The planning window's table of the free and forbidden ranges, ascending, with the products that
 // forbid each: the ends as the command line prints them (a free range's rounded inwards, a
-// forbidden one's outwards). Its rows copy as tab-separated text with Ctrl+C or from its menu; a
-// free range's row chosen (Enter, a double click, the menu) is reported by its place in the plan.
+// forbidden one's outwards) and, for a free range, its proposed value with its margin and nearest
+// product. Its rows copy as tab-separated text with Ctrl+C or from its menu; a free range's row
+// chosen (Enter, a double click, the menu) is reported by its place in the plan.
 #pragma once
 
+#include "analysis/plan_margin.h"
 #include "analysis/spur_chart.h"
 
 #include <QString>
 #include <QTableWidget>
 #include <cstddef>
 #include <optional>
+#include <vector>
 
 namespace plan_window {
 
@@ -18,7 +21,10 @@ class RangeTable : public QTableWidget {
 public:
     explicit RangeTable(QWidget* parent);
 
-    void ShowPlan(const analysis::SpurChart& chart);
+    // A free range's row also gives its proposed value, the margin there and the nearest
+    // product, by the plan's free ranges.
+    void ShowPlan(
+        const analysis::SpurChart& chart, const std::vector<analysis::Proposal>& proposals);
     void ShowNothing();
 
     // The free range a row stands for, by its index in the plan's free ranges; nothing for a

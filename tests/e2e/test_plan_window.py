@@ -280,17 +280,24 @@ class RecomputedOnKeys(PlanWindowTest):
         steps = [
             (lambda: (self.server.press("ctrl+a"), self.server.type_text("3")),
              "F1 frei in 1 Bereich: 30 von 30 MHz.",
-             [("frei", "100.000000", "130.000000", "30.000000", "")]),
+             [("frei", "100.000000", "130.000000", "30.000000", "115.000000", "54.000000",
+               "2*f1 - f2 (Ordnung 3)", "")]),
             (lambda: self.server.press("Up"),
              "F1 frei in 1 Bereich: 29 von 30 MHz.",
-             [("frei", "100.000000", "128.999999", "29.000000", ""),
-              ("gesperrt", "129.000000", "130.000000", "1.000000", "2*f1 - 2*f2 (Ordnung 4)")]),
+             [("frei", "100.000000", "128.999999", "29.000000", "114.000000", "30.000000",
+               "2*f1 - 2*f2 (Ordnung 4)", ""),
+              ("gesperrt", "129.000000", "130.000000", "1.000000", "", "", "",
+               "2*f1 - 2*f2 (Ordnung 4)")]),
             (lambda: self.server.press("Up"),
              "F1 frei in 2 Bereichen: 27 von 30 MHz.",
-             [("frei", "100.000000", "105.333333", "5.333333", ""),
-              ("gesperrt", "105.333333", "107.333334", "2.000000", "3*f1 - 2*f2 (Ordnung 5)"),
-              ("frei", "107.333334", "128.999999", "21.666667", ""),
-              ("gesperrt", "129.000000", "130.000000", "1.000000", "2*f1 - 2*f2 (Ordnung 4)")]),
+             [("frei", "100.000000", "105.333333", "5.333333", "103.000000", "7.000000",
+               "3*f1 - 2*f2 (Ordnung 5)", ""),
+              ("gesperrt", "105.333333", "107.333334", "2.000000", "", "", "",
+               "3*f1 - 2*f2 (Ordnung 5)"),
+              ("frei", "107.333334", "128.999999", "21.666667", "118.000000", "22.000000",
+               "2*f1 - 2*f2 (Ordnung 4)", ""),
+              ("gesperrt", "129.000000", "130.000000", "1.000000", "", "", "",
+               "2*f1 - 2*f2 (Ordnung 4)")]),
         ]
         for act, summary, rows in steps:
             with self.subTest(summary=summary):
@@ -384,7 +391,8 @@ class ReadByAScreenReader(PlanWindowTest):
         table = self.find("Freie und gesperrte Bereiche", "table").queryTable()
         self.assertEqual([table.getColumnHeader(column).name
                           for column in range(table.nColumns)],
-                         ["Bereich", "von (MHz)", "bis (MHz)", "Breite (MHz)", "Produkte"])
+                         ["Bereich", "von (MHz)", "bis (MHz)", "Breite (MHz)", "Vorschlag (MHz)",
+                          "Abstand (MHz)", "Nächstes Produkt", "Produkte"])
         chart = self.find("Störprodukt-Diagramm")
         cases = [
             (None, [("frei", "100.000000", "105.333333"), ("gesperrt", "105.333333", "107.333334"),

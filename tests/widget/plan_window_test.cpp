@@ -390,11 +390,19 @@ TEST_F(PlanWindowTest, TheTableCopiesAsText)
     Table()->setFocus();
     QTest::keyClick(Table(), Qt::Key_C, Qt::ControlModifier);
     const QString all = QApplication::clipboard()->text();
-    EXPECT_TRUE(all.startsWith("Bereich\tvon (MHz)\tbis (MHz)\tBreite (MHz)\tProdukte\n"));
+    EXPECT_TRUE(all.startsWith("Bereich\tvon (MHz)\tbis (MHz)\tBreite (MHz)\tVorschlag (MHz)\t"
+                               "Abstand (MHz)\tNächstes Produkt\tProdukte\n"));
     EXPECT_EQ(all.count('\n'), Table()->rowCount() + 1);
-    EXPECT_TRUE(all.contains("gesperrt\t105.333333\t107.333334\t2.000000\t3*f1 - 2*f2 (Ordnung 5)"))
+    EXPECT_TRUE(
+        all.contains("gesperrt\t105.333333\t107.333334\t2.000000\t\t\t\t3*f1 - 2*f2 (Ordnung 5)\n"))
         << all.toStdString();
-    EXPECT_TRUE(all.contains("frei\t100.000000\t105.333333\t5.333333\t\n")) << all.toStdString();
+    // A free range: its proposed value, the margin there and the nearest product.
+    EXPECT_TRUE(all.contains("frei\t100.000000\t105.333333\t5.333333\t103.000000\t7.000000\t"
+                             "3*f1 - 2*f2 (Ordnung 5)\t\n"))
+        << all.toStdString();
+    EXPECT_TRUE(all.contains("frei\t107.333334\t128.999999\t21.666667\t118.000000\t22.000000\t"
+                             "2*f1 - 2*f2 (Ordnung 4)\t\n"))
+        << all.toStdString();
 
     Table()->selectRow(1);
     const QList<QAction*> actions = Table()->actions();
