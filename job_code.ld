@@ -1,8 +1,9 @@
-/* The code that only the command line's jobs run - the exact planner, the product list and the
-   reports - in a segment of its own after the rest of the program's code. The window's start-up
-   runs none of it, so none of its pages is mapped in: the kernel maps the file's pages around each
-   page a program touches, but only within the same segment. Added to the linker's default script;
-   input sections are taken by the first statement that names them, so these go nowhere else.
+/* The code that only the command line's jobs run - the exact planner, the product list, the
+   levels and the reports - in a segment of its own after the rest of the program's code. The
+   window's start-up runs none of it, so none of its pages is mapped in: the kernel maps the
+   file's pages around each page a program touches, but only within the same segment. Added to the
+   linker's default script; input sections are taken by the first statement that names them, so
+   these go nowhere else.
    Only a file's own functions are listed: inline and template functions that the window shares
    stay with the rest of the code. */
 SECTIONS
@@ -17,6 +18,8 @@ SECTIONS
     *:plan_forms.cpp.o(.text .text.unlikely)
     *:product_list.cpp.o(.text .text.unlikely)
     *:spur_chart.cpp.o(.text .text.unlikely)
+    *:spur_table.cpp.o(.text .text.unlikely)
+    *:two_tone_levels.cpp.o(.text .text.unlikely)
     *:plan_report.cpp.o(.text .text.unlikely)
     *:products_report.cpp.o(.text .text.unlikely)
     *:report_format.cpp.o(.text .text.unlikely)

@@ -11,8 +11,8 @@
 #include <array>
 #include <cctype>
 #include <charconv>
+#include <functional>
 #include <initializer_list>
-#include <ranges>
 #include <string_view>
 #include <tuple>
 #include <utility>
@@ -50,6 +50,7 @@ struct OptionRow {
     ValueReader read = nullptr;
     ModeSet requiredIn = 0; // the modes that cannot do without it
     std::string_view inputs = "F1 F2"; // of a mode's own option: what the mode reads besides
+    std::string_view needs = ""; // the option it cannot do without
 };
 
 std::string Quoted(const std::string& text)
@@ -148,6 +149,32 @@ std::optional<UsageError> ReadBand(std::string text, Invocation& invocation)
         return BadValue(option::Band, text, " ends below its start");
     invocation.band = analysis::MhzRange { *low, *high };
     return std::nullopt;
+}
+
+// A level in dBm, read as the inputs are.
+std::optional<UsageError> ReadLevel(const std::string& text, std::string_view option, double& level)
+{
+    const std::optional<double> read = ReadInputNumber(text);
+    if (!read)
+        return BadValue(option, text, " is not a level in dBm");
+    level = *read;
+    return std::nullopt;
+}
+
+std::optional<UsageError> ReadToneLevel(std::string text, Invocation& invocation)
+{
+    return ReadLevel(text, option::ToneLevel, invocation.twoTone.emplace().toneLevel);
+}
+
+// After --tone-level, which they need.
+std::optional<UsageError> ReadIip2(std::string text, Invocation& invocation)
+{
+    return ReadLevel(text, option::Iip2, invocation.twoTone->iip2.emplace());
+}
+
+std::optional<UsageError> ReadIip3(std::string text, Invocation& invocation)
+{
+    return ReadLevel(text, option::Iip3, invocation.twoTone->iip3.emplace());
 }
 
 std::optional<UsageError> ReadGuard(std::string text, Invocation& invocation)
@@ -259,6 +286,14 @@ const OptionRow Options[] = {
         "--products: list only the products from LO to HI MHz, both included; --plan: the "
         "channel to keep free",
         {}, In({ Mode::Products, Mode::Plan }), ReadBand, In({ Mode::Plan }) },
+    { "", option::ToneLevel, "P",
+        "--products: the level of each of two tones at an amplifier's input in dBm; each product "
+        "gets its level as far as --iip2 and --iip3 give it",
+        {}, In({ Mode::Products }), ReadToneLevel },
+    { "", option::Iip2, "X", "the amplifier's second-order input intercept point in dBm", {},
+        In({ Mode::Products }), ReadIip2, 0, "F1 F2", option::ToneLevel },
+    { "", option::Iip3, "Y", "the amplifier's third-order input intercept point in dBm", {},
+        In({ Mode::Products }), ReadIip3, 0, "F1 F2", option::ToneLevel },
     { "", option::Wanted, "P",
         "a product --plan leaves out, as --products writes it (\"f2 - f1\") or as M,N; may be "
         "given more than once",
@@ -303,12 +338,16 @@ const OptionRow Options[] = {
     { "v", option::Version, "", "show the version and exit", Mode::Version, 0 },
 };
 
-// The options that ask for a job on standard output or into a file.
-auto JobOptions()
+// The options that ask for a job on standard output or into a file. A list rather than a filter
+// view, which clang 14 cannot build with libstdc++ 12.
+std::vector<std::reference_wrapper<const OptionRow>> JobOptions()
 {
-    return Options | std::views::filter([](const OptionRow& row) {
-        return row.selects && *row.selects != Mode::Help && *row.selects != Mode::Version;
-    });
+    std::vector<std::reference_wrapper<const OptionRow>> rows;
+    for (const OptionRow& row : Options) {
+        if (row.selects && *row.selects != Mode::Help && *row.selects != Mode::Version)
+            rows.push_back(row);
+    }
+    return rows;
 }
 
 // "--a", "--a or --b", "--a, --b and --c": the names of the job options whose mode is in modes.
@@ -472,6 +511,14 @@ std::variant<Invocation, UsageError> ReadCommandLine(int argc, char** argv)
             return UsageError { JobOptionNames(In({ invocation.mode }), "") + " needs "
                 + Dashed(row.longName) + " " + std::string(row.valueName) };
     }
+    for (const OptionRow& row : Options) {
+        if (row.needs.empty() || !parser.isSet(ToQString(row.longName))
+            || parser.isSet(ToQString(row.needs)))
+            continue;
+        const OptionRow& needed = *std::ranges::find(Options, row.needs, &OptionRow::longName);
+        return UsageError { Dashed(row.longName) + " needs " + Dashed(needed.longName) + " "
+            + std::string(needed.valueName) };
+    }
     const QStringList positional = parser.positionalArguments();
     if (invocation.mode != Mode::Plan && invocation.mode != Mode::PlanIf
         && (invocation.mode != Mode::Window || !positional.isEmpty())) {
@@ -514,6 +561,12 @@ Without an option the window opens, with F1 and F2 in its fields if they are giv
 m and n (m > 0, or m = 0 and n > 0) and its expression written the way round that is not
 negative; frequencies and values are written as the window's result table writes them.
 
+With --tone-level P, both tones at P dBm into an amplifier, --products gives each product its level
+in dBm referred to the amplifier's input: P for the tones, 2P - IIP2 for f2 - f1 and f1 + f2
+(--iip2), 3P - 2*IIP3 for 2*f1 - f2, 2*f2 - f1, 2*f1 + f2 and f1 + 2*f2 (--iip3), and for the
+harmonics 2*f and 3*f those less 20*log10(2) and 20*log10(3) dB. A product of another order, or
+one whose intercept point is not given, has no level.
+
 --plan and --plan-if choose frequencies: they split the searched range into free values and
 forbidden ones, exactly (with integers and fractions), and name the products that forbid each
 range. --plan searches F1 or F2 for a converter: a value is forbidden when some product of the
@@ -546,6 +599,8 @@ Examples:
       list the products up to order 5 from 20 to 25 MHz
   quirnax --products 10 12 --format csv
       the products up to order 3 as CSV (also: --table ... --format json)
+  quirnax --products 10 10.1 --tone-level -10 --iip2 40 --iip3 20
+      the levels of the products of two tones at -10 dBm into an amplifier
   quirnax --export chart.png 10 12 --scale 2
       write the window's picture at twice its size to chart.png
   quirnax --plan 100:130 144:146 --band 28:30 --order 5 --wanted "f2 - f1" --search f1

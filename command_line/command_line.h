@@ -3,6 +3,7 @@
 #pragma once
 
 #include "analysis/frequency_plan.h"
+#include "analysis/two_tone_levels.h"
 
 #include <optional>
 #include <string>
@@ -33,6 +34,7 @@ struct Invocation {
     Format format = Format::Text;
     int order = DefaultOrder;
     std::optional<analysis::MhzRange> band; // of --products
+    std::optional<analysis::TwoToneDrive> twoTone; // --tone-level, with --iip2 and --iip3
     std::string exportPath;
     int scale = DefaultScale;
     // The planner's question of --plan or --plan-if, read exactly.
@@ -56,6 +58,9 @@ inline constexpr std::string_view Plan = "plan";
 inline constexpr std::string_view PlanIf = "plan-if";
 inline constexpr std::string_view Order = "order";
 inline constexpr std::string_view Band = "band";
+inline constexpr std::string_view ToneLevel = "tone-level";
+inline constexpr std::string_view Iip2 = "iip2";
+inline constexpr std::string_view Iip3 = "iip3";
 inline constexpr std::string_view Wanted = "wanted";
 inline constexpr std::string_view Guard = "guard";
 inline constexpr std::string_view Search = "search";

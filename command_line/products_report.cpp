@@ -2,12 +2,14 @@
 
 #include "analysis/numbers.h"
 #include "analysis/product_list.h"
+#include "analysis/two_tone_levels.h"
 #include "command_line/report_format.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <array>
+#include <span>
 
 namespace command_line {
 
@@ -19,19 +21,40 @@ std::string FrequencyText(double frequency)
     return Trimmed(analysis::FormatFixed(frequency, 5, 3));
 }
 
+// A level to two decimals, "–" where there is none.
+std::string LevelText(const std::optional<double>& level)
+{
+    return level ? analysis::FormatFixed(*level, 0, 2) : "\u2013";
+}
+
+QJsonValue NumberOrNull(const std::optional<double>& value)
+{
+    return value ? QJsonValue(*value) : QJsonValue();
+}
+
 std::string Json(const InputPair& inputs, int order, const std::optional<analysis::MhzRange>& band,
+    const std::optional<analysis::TwoToneDrive>& twoTone,
     const std::vector<analysis::ListedProduct>& products)
 {
     QJsonArray array;
     for (const analysis::ListedProduct& product : products) {
-        array.append(QJsonObject { { "frequency", product.frequency },
+        QJsonObject entry { { "frequency", product.frequency },
             { "text", ToQString(FrequencyText(product.frequency)) }, { "order", product.order },
-            { "m", product.m }, { "n", product.n },
-            { "expression", ToQString(product.notation) } });
+            { "m", product.m }, { "n", product.n }, { "expression", ToQString(product.notation) } };
+        if (twoTone)
+            entry.insert(
+                "level_dbm", NumberOrNull(analysis::TwoToneLevel(*twoTone, product.m, product.n)));
+        array.append(entry);
     }
     QJsonObject report { { "f1", inputs.f1 }, { "f2", inputs.f2 }, { "order", order } };
     if (band)
         report.insert("band", QJsonObject { { "low", band->low }, { "high", band->high } });
+    if (twoTone) {
+        report.insert("two_tone",
+            QJsonObject { { "tone_level_dbm", twoTone->toneLevel },
+                { "iip2_dbm", NumberOrNull(twoTone->iip2) },
+                { "iip3_dbm", NumberOrNull(twoTone->iip3) } });
+    }
     report.insert("products", array);
     return QJsonDocument(report).toJson(QJsonDocument::Indented).toStdString();
 }
@@ -47,21 +70,29 @@ std::string BandLine(const analysis::MhzRange& band, int order, std::size_t foun
 } // namespace
 
 std::string ProductsReport(const InputPair& inputs, int order,
-    const std::optional<analysis::MhzRange>& band, Format format)
+    const std::optional<analysis::MhzRange>& band,
+    const std::optional<analysis::TwoToneDrive>& twoTone, Format format)
 {
     std::vector<analysis::ListedProduct> products
         = analysis::ProductsUpToOrder(inputs.f1, inputs.f2, order);
     if (band)
         products = analysis::ProductsInBand(std::move(products), band->low, band->high);
     if (format == Format::Json)
-        return Json(inputs, order, band, products);
+        return Json(inputs, order, band, twoTone, products);
 
-    static constexpr auto Columns = std::to_array<ReportColumn>({ { "frequency", true },
-        { "order", true }, { "m", true }, { "n", true }, { "expression" } });
+    // The level goes last, and only with a two-tone drive.
+    static constexpr auto AllColumns = std::to_array<ReportColumn>({ { "frequency", true },
+        { "order", true }, { "m", true }, { "n", true }, { "expression" }, { "level_dbm", true } });
+    const auto Columns = std::span(AllColumns).first(AllColumns.size() - (twoTone ? 0 : 1));
     std::vector<ReportRow> rows;
     for (const analysis::ListedProduct& product : products) {
-        rows.push_back({ FrequencyText(product.frequency), std::to_string(product.order),
-            std::to_string(product.m), std::to_string(product.n), product.notation });
+        ReportRow& row = rows.emplace_back(
+            ReportRow { FrequencyText(product.frequency), std::to_string(product.order),
+                std::to_string(product.m), std::to_string(product.n), product.notation });
+        if (twoTone) {
+            const auto level = analysis::TwoToneLevel(*twoTone, product.m, product.n);
+            row.push_back(level || format != Format::Csv ? LevelText(level) : "");
+        }
     }
     if (format == Format::Csv)
         return CsvRecords(Columns, rows);

@@ -108,8 +108,8 @@ int RunJob(const std::variant<Invocation, UsageError>& read, const Drawing& draw
     if (invocation.mode == Mode::Table)
         return PrintResult(TableReport(inputs, invocation.format));
     if (invocation.mode == Mode::Products)
-        return PrintResult(
-            ProductsReport(inputs, invocation.order, invocation.band, invocation.format));
+        return PrintResult(ProductsReport(
+            inputs, invocation.order, invocation.band, invocation.twoTone, invocation.format));
     if (const auto failure = drawing.picture(inputs, invocation.exportPath, invocation.scale)) {
         PrintError("cannot write " + invocation.exportPath + ": " + *failure);
         return ExitFailure;

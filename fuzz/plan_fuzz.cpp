@@ -4,15 +4,20 @@
 // mantissa, the frequency being mantissa * 10^e steps of 10^-9 MHz, at most 10^6 MHz, each range's
 // two ends in either order. A converter reads F1, F2, the channel and the guard, then up to two
 // wanted products (two bytes each); a receiver reads the band, the IF range, W and the guard.
+// The next bytes choose what is checked, each by its index modulo the count: a product (two bytes),
+// a forbidden range (one byte), a product that range lists (two bytes) and a free range (one byte).
 // Checked for each input, against the brute force of tests/support/plan_brute_force.h:
 //   * a question is refused exactly when one of the documented refusals applies, and then with one
 //     of those that apply;
-//   * the ranges split the searched range in order and the free width is their sum; no value of a
-//     free range is forbidden, every value of a forbidden range is, and each forbidden range lists
-//     exactly the products that forbid some value in it (exactly, from each product's
-//     breakpoints; the ends, midpoints and points near the ends of every range also directly);
-//   * the printed ends of a free range read back as values inside it, with no multiple of 10^-6
-//     inside it beyond them, and a range without a printed form holds no such multiple.
+//   * the ranges split the searched range in order and the free width is their sum;
+//   * the two products forbid no free value, and a forbidden range lists each exactly when it
+//     forbids some value in it (exactly, from the product's breakpoints);
+//   * the chosen forbidden range's ends and midpoint are forbidden by a product it lists;
+//   * the printed ends of the first and the chosen free range read back as values inside it, with
+//     no multiple of 10^-6 inside it beyond them, and a range without a printed form holds no such
+//     multiple.
+// Checking every product at every breakpoint, as the unit tests do, ran a few hundred inputs a
+// second; a sample for each question keeps the fuzzer at thousands.
 #include "analysis/exact_numbers.h"
 #include "analysis/frequency_plan.h"
 #include "fuzz/property_check.h"
@@ -30,6 +35,7 @@
 namespace {
 
 using analysis::ConverterQuestion;
+using analysis::ForbiddingProduct;
 using analysis::Fraction;
 using analysis::FractionText;
 using analysis::FreeRange;
@@ -50,6 +56,8 @@ public:
     }
 
     std::uint8_t Next() { return next_ < size_ ? data_[next_++] : 0; }
+
+    std::size_t Index() { return Next() | std::size_t { Next() } << 8; }
 
     Fraction Frequency()
     {
@@ -136,10 +144,12 @@ bool Inside(const FreeRange& r, const Fraction& x)
 
 // The printed ends read back inside the range, one step beyond each lies outside it; without a
 // printed form, the first multiple of 10^-6 from the start (read back from its text) is beyond it.
-void CheckPrinted(const FreeRange& r, const std::string& question)
+template <typename Question> void CheckPrinted(const FreeRange& r, const Question& question)
 {
-    const std::string range = (r.fromIncluded ? "[" : "(") + FractionText(r.from) + ", "
-        + FractionText(r.to) + (r.toIncluded ? "]" : ")");
+    const auto described = [&] {
+        return Described(question) + "; free " + (r.fromIncluded ? "[" : "(") + FractionText(r.from)
+            + ", " + FractionText(r.to) + (r.toIncluded ? "]" : ")");
+    };
     const std::optional<analysis::PrintedRange> printed = analysis::PrintedFreeRange(r);
     if (!printed) {
         Fraction first = *analysis::ReadExactFrequency(SixDecimals(r.from, analysis::Rounding::Up));
@@ -147,7 +157,7 @@ void CheckPrinted(const FreeRange& r, const std::string& question)
             first = first + Micro;
         if (Inside(r, first))
             fuzz::Violated("a free range without printed ends holds no multiple of 10^-6",
-                question + "; free " + range + " holds " + FractionText(first));
+                described() + " holds " + FractionText(first));
         return;
     }
     const std::optional<Fraction> from = analysis::ReadExactFrequency(printed->from);
@@ -155,34 +165,49 @@ void CheckPrinted(const FreeRange& r, const std::string& question)
     if (!from || !to || !Inside(r, *from) || !Inside(r, *to) || Inside(r, *from - Micro)
         || Inside(r, *to + Micro) || *to < *from)
         fuzz::Violated("the printed ends of a free range are its first and last multiples of 10^-6",
-            question + "; free " + range + " printed from " + printed->from + " to " + printed->to);
+            described() + " printed from " + printed->from + " to " + printed->to);
 }
 
 template <typename Question>
-void Check(const Question& question, const std::variant<Plan, PlanRefusal>& result)
+void Check(const Question& question, const std::variant<Plan, PlanRefusal>& result, Bytes& bytes)
 {
-    const std::string described = Described(question);
     const std::set<PlanRefusal> refusals = RefusalsOf(question);
     if (const PlanRefusal* refusal = std::get_if<PlanRefusal>(&result)) {
         if (!refusals.contains(*refusal))
             fuzz::Violated("a question is refused only for a refusal that applies",
-                described + "; refused " + std::to_string(static_cast<int>(*refusal)));
+                Described(question) + "; refused " + std::to_string(static_cast<int>(*refusal)));
         return;
     }
     if (!refusals.empty())
-        fuzz::Violated("a question is refused when a refusal applies", described);
+        fuzz::Violated("a question is refused when a refusal applies", Described(question));
 
     const Plan& plan = std::get<Plan>(result);
+    const support::PlanBruteForce bruteForce(question);
+    // Any product, which may be missing from the plan, and one the chosen range lists, which may
+    // reach beyond the range.
+    std::vector<ForbiddingProduct> products;
+    if (const auto& every = bruteForce.Products(); !every.empty())
+        products.push_back(every[bytes.Index() % every.size()]);
+    std::vector<std::size_t> ranges;
+    if (!plan.forbidden.empty()) {
+        ranges.push_back(bytes.Next() % plan.forbidden.size());
+        const auto& listed = plan.forbidden[ranges.front()].products;
+        if (!listed.empty())
+            products.push_back(listed[bytes.Index() % listed.size()]);
+    }
     const std::vector<std::string> problems
-        = support::PlanProblems(support::PlanBruteForce(question), plan);
+        = support::SampledPlanProblems(bruteForce, plan, products, ranges);
     if (!problems.empty()) {
-        std::string details = described;
+        std::string details = Described(question);
         for (const std::string& problem : problems)
             details += "\n  " + problem;
         fuzz::Violated("the plan agrees with the brute force", details);
     }
-    for (const FreeRange& r : plan.free)
-        CheckPrinted(r, described);
+    // The first free range, and one more chosen.
+    if (!plan.free.empty()) {
+        CheckPrinted(plan.free.front(), question);
+        CheckPrinted(plan.free[bytes.Next() % plan.free.size()], question);
+    }
 }
 
 } // namespace
@@ -207,7 +232,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             const int n = bytes.Next() % 51 - 25;
             question.wanted.push_back({ m, n });
         }
-        Check(question, analysis::PlanOf(question));
+        Check(question, analysis::PlanOf(question), bytes);
     } else {
         ReceiverIfQuestion question;
         question.band = bytes.Range();
@@ -216,7 +241,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         question.guard = bytes.Frequency();
         question.order = order;
         question.lo = second ? analysis::LoSide::Low : analysis::LoSide::High;
-        Check(question, analysis::PlanOf(question));
+        Check(question, analysis::PlanOf(question), bytes);
     }
     return 0;
 }

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Builds the fuzz targets with clang in build-fuzz and runs each for a bounded time, starting from
-# a copy of its corpus in fuzz/corpus so that the repository stays clean. Exits non-zero on any
-# finding; the input that caused it is kept in build-fuzz/findings/<target>/.
+# Builds the whole tree with clang in build-fuzz, as the fuzz configuration sets it up, and runs
+# each fuzz target for a bounded time, starting from a copy of its corpus in fuzz/corpus so that the
+# repository stays clean; each prints how many inputs it ran, and how many a second. Exits non-zero
+# on any finding; the input that caused it is kept in build-fuzz/findings/<target>/.
 # FUZZ_SECONDS sets the time per target (default 20, under two minutes in all).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -11,9 +12,7 @@ targets=(parse_number format_fixed product_list run plan)
 
 CC=clang CXX=clang++ cmake -S "$root" -B "$build" -DQUIRNAX_FUZZ=ON \
   -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-for target in "${targets[@]}"; do
-  cmake --build "$build" --parallel 2 --target "quirnax_${target}_fuzz"
-done
+cmake --build "$build" --parallel 2
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -30,7 +29,7 @@ for target in "${targets[@]}"; do
     echo "== quirnax_${target}_fuzz found a fault; its input is in $findings/"
     status=1
   else
-    grep -E '^stat::number_of_executed_units' "$work/$target.log" || true
+    grep -E '^stat::(number_of_executed_units|average_exec_per_sec)' "$work/$target.log" || true
   fi
 done
 exit $status

@@ -69,6 +69,19 @@ frequency  order  m  n  expression
    24.000      2  0  2  2*f2
 """
 
+# Two tones at -10 dBm into an amplifier with IIP2 +40 and IIP3 +20 dBm, worked out by hand:
+# f1 + f2 at -20 - 40, 2*f1 6.02 dB below that; the order-4 products have no level.
+TWO_TONES = ["--products", "10", "10.1", "--tone-level", "-10"]
+TWO_TONE_LEVELS_TEXT = """\
+Products of order 1 to 4 from 19.000 to 21.000 MHz: 5
+frequency  order  m   n  expression  level_dbm
+   19.900      4  3  -1  3*f1 - f2           \u2013
+   20.000      2  2   0  2*f1           -66.02
+   20.100      2  1   1  f1 + f2        -60.00
+   20.200      2  0   2  2*f2           -66.02
+   20.300      4  1  -3  3*f2 - f1           \u2013
+"""
+
 # The converter of a 2 m transverter: its LO (F1) searched from 100 to 130 MHz for a 28-30 MHz IF
 # and a 144-146 MHz band (F2). 3*f1 - 2*f2 hits the IF from 316/3 to 322/3; 2*f1 - 2*f2 from 129.
 PLAN_TRANSVERTER = ["--plan", "100:130", "144:146", "--band", "28:30", "--order", "5",
@@ -122,7 +135,7 @@ class Case:
 CASES = [
     Case("help", ["--help"], 0, lambda out: out.startswith("Usage: quirnax [F1 F2]\n")),
     Case("short help", ["-h"], 0, lambda out: "Examples:\n" in out),
-    Case("version", ["--version"], 0, "quirnax 1.0\n"),
+    Case("version", ["--version"], 0, "quirnax 1.1.0\n"),
     Case("unknown long option", ["--frob", "10", "12"], 2,
          err="quirnax: unknown option --frob; see quirnax --help\n"),
     Case("unknown short option", ["-x"], 2,
@@ -203,6 +216,35 @@ CASES = [
          err="quirnax: --band: \"5:4\" ends below its start\n"),
     Case("band without a colon", ["--products", "10", "12", "--band", "5"], 2,
          err="quirnax: --band: \"5\" is not LO:HI in MHz\n"),
+    Case("products with their levels", [*TWO_TONES, "--iip2", "40", "--iip3", "20", "--order",
+         "4", "--band", "19:21"], 0, TWO_TONE_LEVELS_TEXT),
+    # Without --iip2 the second-order products have no level: an empty field.
+    Case("levels as CSV", [*TWO_TONES, "--iip3=20", "--band", "0:11", "--format", "csv"], 0,
+         "frequency,order,m,n,expression,level_dbm\r\n"
+         "0.100,2,1,-1,f2 - f1,\r\n"
+         "9.900,3,2,-1,2*f1 - f2,-70.00\r\n"
+         "10.000,1,1,0,f1,-10.00\r\n"
+         "10.100,1,0,1,f2,-10.00\r\n"
+         "10.200,3,1,-2,2*f2 - f1,-70.00\r\n"),
+    Case("levels as JSON", [*TWO_TONES, "--iip2", "40", "--order", "4", "--format", "json"], 0,
+         lambda out: json.loads(out)["two_tone"] == {
+             "tone_level_dbm": -10, "iip2_dbm": 40, "iip3_dbm": None}
+         and {(p["expression"], p["level_dbm"] and round(p["level_dbm"], 4))
+                      for p in json.loads(out)["products"]} >= {
+             ("f2 - f1", -60), ("f1", -10), ("2*f2", -66.0206), ("2*f1 - f2", None),
+             ("3*f1", None), ("3*f1 - f2", None)}),
+    Case("an intercept without the tone level", ["--products", "10", "12", "--iip2", "40"], 2,
+         err="quirnax: --iip2 needs --tone-level P\n"),
+    Case("a tone level that is not a number", [*TWO_TONES[:3], "--tone-level", "-10dBm"], 2,
+         err="quirnax: --tone-level: \"-10dBm\" is not a level in dBm\n"),
+    Case("an intercept that is not a number", [*TWO_TONES, "--iip3", ""], 2,
+         err="quirnax: --iip3: \"\" is not a level in dBm\n"),
+    Case("tone level beside the table", ["--table", "10", "12", "--tone-level", "0"], 2,
+         err="quirnax: --tone-level needs --products\n"),
+    Case("intercept beside the planner", [*PLAN_TRANSVERTER, "--iip3", "20"], 2,
+         err="quirnax: --iip3 needs --products\n"),
+    Case("intercept for the window", ["10", "12", "--tone-level", "0", "--iip2", "30"], 2,
+         err="quirnax: --tone-level needs --products\n"),
     Case("export at scale 2", ["--export", "{folder}/chart.png", "10", "12", "--scale", "2"], 0,
          files={"chart.png": (1280, 930)}),
     Case("export into a folder that does not exist", ["--export", "{folder}/no/chart.png", "10",

@@ -50,6 +50,9 @@ class Completion(unittest.TestCase):
             (("--order", ""), []),
             (("--plan-if", ""), []),
             (("--wanted", ""), []),
+            (("--products", "10", "12", "--tone-level", ""), []),
+            (("--iip3", ""), []),
+            (("--ii",), ["--iip2", "--iip3"]),
             # F1 and F2 are typed too.
             (("--table", ""), []),
         ]

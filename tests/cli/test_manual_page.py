@@ -31,6 +31,13 @@ class ManualPage(unittest.TestCase):
         for code in ("0", "1", "2"):
             self.assertIn(f".TP\n{code}\n", exit_status)
 
+    def test_two_tone_options_and_example(self):
+        options = self.section("OPTIONS")
+        for option in ("tone\\-level", "iip2", "iip3"):
+            self.assertIn(f"\\fB\\-\\-{option}\\fR", options)
+        self.assertIn("quirnax \\-\\-products 10 10.1 \\-\\-tone\\-level \\-10",
+                      self.section("EXAMPLES"))
+
     def test_planner_options_and_examples(self):
         options = self.section("OPTIONS")
         for option in ("plan", "plan\\-if", "wanted", "guard", "search", "if", "bandwidth", "lo"):

@@ -1,6 +1,6 @@
 # Builds the Debian package and checks that it installs every file under /usr, declares what the
-# program needs at run time besides the libraries it links, and passes lintian without an error or
-# a warning.
+# program needs at run time besides the libraries it links, and passes lintian without a tag, down
+# to the informational and pedantic ones, but for those the package overrides.
 include(${CMAKE_CURRENT_LIST_DIR}/installed_files.cmake)
 
 file(REMOVE_RECURSE ${PACKAGE_DIR})
@@ -32,7 +32,8 @@ foreach(path IN LISTS quirnax_installed_files)
   endif()
 endforeach()
 
-execute_process(COMMAND ${LINTIAN} --fail-on error,warning --no-tag-display-limit ${packages}
+execute_process(COMMAND ${LINTIAN} --pedantic --display-info --fail-on error,warning,info,pedantic
+                        --tag-display-limit 0 ${packages}
                 RESULT_VARIABLE lintian_result OUTPUT_VARIABLE lintian_output
                 ERROR_VARIABLE lintian_output)
 if(NOT lintian_result EQUAL 0)

@@ -10,7 +10,8 @@ set(quirnax_installed_files
     share/doc/quirnax/copyright
     share/doc/quirnax/changelog.gz
     share/man/man1/quirnax.1.gz
-    share/bash-completion/completions/quirnax)
+    share/bash-completion/completions/quirnax
+    share/lintian/overrides/quirnax)
 foreach(size IN LISTS quirnax_icon_sizes)
   list(APPEND quirnax_installed_files share/icons/hicolor/${size}x${size}/apps/quirnax.png)
 endforeach()

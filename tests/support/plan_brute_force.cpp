@@ -255,20 +255,21 @@ void CheckOrder(const Interval& searched, const Plan& plan, std::vector<std::str
     const Placed* previous = nullptr;
     Fraction width;
     for (const Placed& p : placed) {
-        const std::string what = (p.forbidden ? "forbidden " : "free ") + Text(p.stretch);
+        // Written only for a problem: the fuzzer checks many plans.
+        const auto what = [&p] { return (p.forbidden ? "forbidden " : "free ") + Text(p.stretch); };
         if (p.stretch.from != at)
             problems.push_back(
-                what + " does not start where the range before it ends, " + Text(at));
+                what() + " does not start where the range before it ends, " + Text(at));
         if (previous && previous->forbidden == p.forbidden)
-            problems.push_back(what + " follows a range of the same kind");
+            problems.push_back(what() + " follows a range of the same kind");
         if (p.forbidden ? !(p.stretch.from <= p.stretch.to) : !(p.stretch.from < p.stretch.to))
-            problems.push_back(what + " is empty");
+            problems.push_back(what() + " is empty");
         if (!p.forbidden) {
             width = width + (p.stretch.to - p.stretch.from);
             if (p.stretch.fromIncluded != (previous == nullptr))
-                problems.push_back(what + " includes its start against its neighbour");
+                problems.push_back(what() + " includes its start against its neighbour");
             if (p.stretch.toIncluded != (&p == &placed.back()))
-                problems.push_back(what + " includes its end against its neighbour");
+                problems.push_back(what() + " includes its end against its neighbour");
         }
         at = p.stretch.to;
         previous = &p;
@@ -286,6 +287,49 @@ void CheckOrder(const Interval& searched, const Plan& plan, std::vector<std::str
         if (r.products.empty() || !ordered || !ordersRight)
             problems.push_back("forbidden [" + Text(r.from) + ", " + Text(r.to)
                 + "] lists its products empty, out of order, twice or with a wrong order");
+    }
+}
+
+// The product's forbidden stretches against the free ranges, and collected for the forbidden
+// ranges they meet, in `meeting` by the range's index. The ranges are ascending, so a binary
+// search finds the first range a stretch can meet.
+void CheckProduct(const PlanBruteForce& bruteForce, const Plan& plan,
+    const ForbiddingProduct& product, std::vector<std::vector<ForbiddingProduct>>& meeting,
+    std::vector<std::string>& problems)
+{
+    for (const Stretch& s : ForbiddenStretches(bruteForce, product)) {
+        auto free = std::ranges::lower_bound(
+            plan.free, s.from, {}, [](const analysis::FreeRange& r) { return r.to; });
+        for (; free != plan.free.end() && free->from <= s.to; ++free) {
+            if (Overlap(s, { free->from, free->fromIncluded, free->to, free->toIncluded }))
+                problems.push_back(Text(product) + " forbids " + Text(s)
+                    + ", which meets the free range from " + Text(free->from) + " to "
+                    + Text(free->to));
+        }
+        auto forbidden = std::ranges::lower_bound(
+            plan.forbidden, s.from, {}, [](const analysis::ForbiddenRange& r) { return r.to; });
+        for (; forbidden != plan.forbidden.end() && forbidden->from <= s.to; ++forbidden) {
+            auto& listed = meeting[static_cast<std::size_t>(forbidden - plan.forbidden.begin())];
+            if (Overlap(s, { forbidden->from, true, forbidden->to, true })
+                && (listed.empty() || !(listed.back() == product)))
+                listed.push_back(product);
+        }
+    }
+}
+
+std::string Text(const analysis::ForbiddenRange& range)
+{
+    return "forbidden [" + Text(range.from) + ", " + Text(range.to) + "]";
+}
+
+// The ends and the midpoint of a forbidden range are each forbidden by a product it lists.
+void CheckEnds(const PlanBruteForce& bruteForce, const analysis::ForbiddenRange& range,
+    std::vector<std::string>& problems)
+{
+    for (const Fraction& x : { range.from, Midpoint(range.from, range.to), range.to }) {
+        if (std::ranges::none_of(
+                range.products, [&](const auto& p) { return bruteForce.Forbids(p, x); }))
+            problems.push_back(Text(range) + " holds the free value " + Text(x));
     }
 }
 
@@ -343,35 +387,13 @@ std::vector<std::string> PlanProblems(const PlanBruteForce& bruteForce, const Pl
     if (!problems.empty())
         return problems;
 
-    // Each product's forbidden stretches against the free ranges, and collected for the
-    // forbidden ranges they meet. The ranges are ascending, so a binary search finds the first
-    // range a stretch can meet.
     std::vector<std::vector<ForbiddingProduct>> meeting(plan.forbidden.size());
-    for (const ForbiddingProduct& product : bruteForce.Products()) {
-        for (const Stretch& s : ForbiddenStretches(bruteForce, product)) {
-            auto free = std::ranges::lower_bound(
-                plan.free, s.from, {}, [](const analysis::FreeRange& r) { return r.to; });
-            for (; free != plan.free.end() && free->from <= s.to; ++free) {
-                if (Overlap(s, { free->from, free->fromIncluded, free->to, free->toIncluded }))
-                    problems.push_back(Text(product) + " forbids " + Text(s)
-                        + ", which meets the free range from " + Text(free->from) + " to "
-                        + Text(free->to));
-            }
-            auto forbidden = std::ranges::lower_bound(
-                plan.forbidden, s.from, {}, [](const analysis::ForbiddenRange& r) { return r.to; });
-            for (; forbidden != plan.forbidden.end() && forbidden->from <= s.to; ++forbidden) {
-                auto& listed
-                    = meeting[static_cast<std::size_t>(forbidden - plan.forbidden.begin())];
-                if (Overlap(s, { forbidden->from, true, forbidden->to, true })
-                    && (listed.empty() || !(listed.back() == product)))
-                    listed.push_back(product);
-            }
-        }
-    }
+    for (const ForbiddingProduct& product : bruteForce.Products())
+        CheckProduct(bruteForce, plan, product, meeting, problems);
 
     for (std::size_t i = 0; i < plan.forbidden.size(); ++i) {
         const analysis::ForbiddenRange& range = plan.forbidden[i];
-        const std::string what = "forbidden [" + Text(range.from) + ", " + Text(range.to) + "]";
+        const std::string what = Text(range);
         std::ranges::sort(meeting[i], {}, ListKey);
         if (meeting[i] != range.products) {
             std::string text = what + " lists";
@@ -426,6 +448,33 @@ std::vector<std::string> PlanProblems(const PlanBruteForce& bruteForce, const Pl
                     + Text(range.from) + " to " + Text(range.to));
         }
     }
+    return problems;
+}
+
+std::vector<std::string> SampledPlanProblems(const PlanBruteForce& bruteForce, const Plan& plan,
+    std::span<const ForbiddingProduct> products, std::span<const std::size_t> forbiddenRanges)
+{
+    std::vector<std::string> problems;
+    CheckOrder(bruteForce.Searched(), plan, problems);
+    if (!problems.empty())
+        return problems;
+
+    for (const ForbiddingProduct& product : products) {
+        // A product the question leaves out, a wanted one, forbids nothing.
+        std::vector<std::vector<ForbiddingProduct>> meeting(plan.forbidden.size());
+        if (std::ranges::find(bruteForce.Products(), product) != bruteForce.Products().end())
+            CheckProduct(bruteForce, plan, product, meeting, problems);
+        for (std::size_t i = 0; i < plan.forbidden.size(); ++i) {
+            const bool listed = std::ranges::find(plan.forbidden[i].products, product)
+                != plan.forbidden[i].products.end();
+            if (listed != !meeting[i].empty())
+                problems.push_back(Text(plan.forbidden[i]) + (listed ? " lists " : " leaves out ")
+                    + Text(product) + ", which forbids " + (listed ? "no" : "some")
+                    + " value in it");
+        }
+    }
+    for (std::size_t i : forbiddenRanges)
+        CheckEnds(bruteForce, plan.forbidden.at(i), problems);
     return problems;
 }
 

@@ -5,6 +5,8 @@
 #include "analysis/fraction.h"
 #include "analysis/frequency_plan.h"
 
+#include <cstddef>
+#include <span>
 #include <string>
 #include <variant>
 #include <vector>
@@ -47,5 +49,13 @@ private:
 // value in it. Further, the ends, the midpoint and points just inside the ends of up to sixteen
 // free ranges are checked directly against every product.
 std::vector<std::string> PlanProblems(const PlanBruteForce& bruteForce, const analysis::Plan& plan);
+
+// The same check for a sample, at a bounded cost for the fuzzer: the order of the ranges and the
+// free width; then exactly, for each product given, its forbidden values against the plan and the
+// forbidden ranges that list it; and for each forbidden range given by its index, that its ends
+// and its midpoint are forbidden by a product it lists.
+std::vector<std::string> SampledPlanProblems(const PlanBruteForce& bruteForce,
+    const analysis::Plan& plan, std::span<const analysis::ForbiddingProduct> products,
+    std::span<const std::size_t> forbiddenRanges);
 
 } // namespace support

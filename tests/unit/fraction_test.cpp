@@ -46,8 +46,13 @@ TEST(Fraction, KeepsLowestTermsWithAPositiveDenominator)
     }
 }
 
-TEST(Fraction, ComparesExactlyWhereCrossProductsPass128Bits)
+TEST(Fraction, ComparesExactlyWhereCrossProductsPass64Or128Bits)
 {
+    // Worked out by hand: (2^62 - 1)/2^62 - (2^62 - 2)/(2^62 - 1) = 1/(2^62 (2^62 - 1)) > 0, and
+    // (2^62 + 1)/2^60 = 4 + 2^-60 > 7/2. Each cross product lies between 2^63 and 2^125.
+    const Fraction nearOne(TwoTo(62) - 1, TwoTo(62));
+    const Fraction belowIt(TwoTo(62) - 2, TwoTo(62) - 1);
+    const Fraction overFour(TwoTo(62) + 1, TwoTo(60));
     // (2^100 + 1)/2^100 - (2^100 + 2)/(2^100 + 1) = 1/(2^100 (2^100 + 1)): the cross products
     // have some 200 bits.
     const Fraction a(TwoTo(100) + 1, TwoTo(100));
@@ -69,28 +74,6 @@ TEST(Fraction, ComparesExactlyWhereCrossProductsPass128Bits)
             std::strong_ordering::equal },
         { "wide against whole", Fraction(3 * TwoTo(100) + 1, TwoTo(100)), 3,
             std::strong_ordering::greater },
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        EXPECT_EQ(c.left <=> c.right, c.expected);
-        EXPECT_EQ(c.right <=> c.left, 0 <=> c.expected);
-    }
-}
-
-TEST(Fraction, ComparesExactlyWhereCrossProductsPass64Bits)
-{
-    // Worked out by hand: (2^62 - 1)/2^62 - (2^62 - 2)/(2^62 - 1) = 1/(2^62 (2^62 - 1)) > 0, and
-    // (2^62 + 1)/2^60 = 4 + 2^-60 > 7/2. Each cross product lies between 2^63 and 2^125.
-    const Fraction nearOne(TwoTo(62) - 1, TwoTo(62));
-    const Fraction belowIt(TwoTo(62) - 2, TwoTo(62) - 1);
-    const Fraction overFour(TwoTo(62) + 1, TwoTo(60));
-    struct Case {
-        const char* name;
-        Fraction left;
-        Fraction right;
-        std::strong_ordering expected;
-    };
-    const Case cases[] = {
         { "just below one", nearOne, belowIt, std::strong_ordering::greater },
         { "just below one, negated", -nearOne, -belowIt, std::strong_ordering::less },
         { "against a small fraction", overFour, Fraction(7, 2), std::strong_ordering::greater },

@@ -67,7 +67,9 @@ TEST(ProductList, EveryPairOnceSortedWithTheWindowsProductsAndTexts)
             const double value = row.value(c.f1, c.f2, support::WindowOf(c.f1, c.f2));
             if (!(value > 0))
                 continue; // the window shows a text in place of the number
-            const auto [m, n] = WindowProductPairs[i];
+            // Named apart, as clang 14 lets no lambda capture a structured binding.
+            const int m = WindowProductPairs[i].first;
+            const int n = WindowProductPairs[i].second;
             const auto found = std::ranges::find_if(
                 products, [m, n](const ListedProduct& p) { return p.m == m && p.n == n; });
             ASSERT_NE(found, products.end()) << m << ", " << n;
