@@ -4,16 +4,14 @@
 #include "analysis/proposed_value.h"
 
 #include <algorithm>
+#include <cassert>
 #include <tuple>
 
 namespace analysis {
 
 namespace {
 
-Fraction HalfSteps(std::int64_t count)
-{
-    return Fraction(count, 1);
-}
+using Integer = Fraction::Integer;
 
 auto ProductKey(const ForbiddingProduct& p)
 {
@@ -24,26 +22,34 @@ auto ProductKey(const ForbiddingProduct& p)
 
 std::optional<Margin> MarginAt(const PlanForms& forms, const Fraction& x)
 {
-    const Fraction at = x * HalfSteps(PlanHalfStepsPerMhz);
-    const Fraction channelLow = Fraction(forms.channelSlope, 1) * at + HalfSteps(forms.channel.low);
-    const Fraction channelHigh
-        = Fraction(forms.channelSlope, 1) * at + HalfSteps(forms.channel.high);
-    std::optional<Margin> nearest;
+    // In half steps times the denominator d of x in half steps, all whole numbers: the values are
+    // below 26 * 2*10^15 * d, far inside 128 bits for the values a plan proposes.
+    const Fraction at = x * Fraction(PlanHalfStepsPerMhz, 1);
+    const Integer p = at.Numerator();
+    const Integer d = at.Denominator();
+    assert(d < (Integer { 1 } << 64));
+    const Integer channelLow = forms.channelSlope * p + forms.channel.low * d;
+    const Integer channelHigh = forms.channelSlope * p + forms.channel.high * d;
+    std::optional<Integer> nearestGap;
+    ForbiddingProduct nearest {};
     for (const ProductBranch& branch : forms.branches) {
-        const Fraction moved = Fraction(branch.slope, 1) * at;
-        const Fraction high = moved + HalfSteps(branch.offset.high);
+        const Integer moved = branch.slope * p;
+        const Integer high = moved + branch.offset.high * d;
         if (high < 0)
             continue; // the other sign of the product is the value
-        const Fraction low = std::max(moved + HalfSteps(branch.offset.low), Fraction(0));
-        const Fraction gap
-            = std::max({ low - channelHigh, channelLow - high, Fraction(0) }) / PlanHalfStepsPerMhz;
+        const Integer low = std::max<Integer>(moved + branch.offset.low * d, 0);
+        const Integer gap = std::max<Integer>({ low - channelHigh, channelLow - high, 0 });
         const ForbiddingProduct product { branch.product.m, branch.product.n,
             ProductOrder(branch.product.m, branch.product.n), branch.image };
-        if (!nearest || gap < nearest->mhz
-            || (gap == nearest->mhz && ProductKey(product) < ProductKey(nearest->nearest)))
-            nearest = Margin { gap, product };
+        if (!nearestGap || gap < *nearestGap
+            || (gap == *nearestGap && ProductKey(product) < ProductKey(nearest))) {
+            nearestGap = gap;
+            nearest = product;
+        }
     }
-    return nearest;
+    if (!nearestGap)
+        return std::nullopt;
+    return Margin { Fraction(*nearestGap, d * PlanHalfStepsPerMhz), nearest };
 }
 
 std::vector<Proposal> ProposalsOf(const PlanForms& forms, const Plan& plan)
