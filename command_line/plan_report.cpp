@@ -8,6 +8,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <algorithm>
 #include <array>
 #include <optional>
 #include <string_view>
@@ -99,28 +100,42 @@ std::string Text(const analysis::Plan& plan, const std::vector<analysis::Proposa
     return text;
 }
 
+// One record a range, free and forbidden interleaved by frequency, the kind saying which; a free
+// range also has its proposed value, its margin and the nearest product.
 std::string Csv(const analysis::Plan& plan, const std::vector<analysis::Proposal>& proposals,
     const analysis::Searched& searched)
 {
     static constexpr auto Columns = std::to_array<ReportColumn>(
-        { { "kind" }, { "from" }, { "to" }, { "exact_from" }, { "exact_to" }, { "products" },
-            { "proposed" }, { "exact_proposed" }, { "margin" }, { "nearest" } });
-    std::vector<ReportRow> rows;
+        { { "kind" }, { "from" }, { "to" }, { "width" }, { "exact_from" }, { "exact_to" },
+            { "products" }, { "proposed" }, { "exact_proposed" }, { "margin" }, { "nearest" } });
+    struct Record {
+        Fraction from;
+        ReportRow row;
+    };
+    std::vector<Record> records;
+    const auto add = [&](std::string kind, const analysis::PrintedRange& ends, const Fraction& from,
+                         const Fraction& to, std::string products, ReportRow proposal) {
+        ReportRow row { std::move(kind), ends.from, ends.to,
+            SixDecimals(to - from, Rounding::Nearest), analysis::FractionText(from),
+            analysis::FractionText(to), std::move(products) };
+        std::ranges::move(proposal, std::back_inserter(row));
+        records.push_back({ from, std::move(row) });
+    };
     for (std::size_t i = 0; i < plan.free.size(); ++i) {
         const analysis::FreeRange& range = plan.free[i];
-        const analysis::PrintedRange ends = analysis::PrintedEnds(range);
         auto [margin, nearest] = MarginTexts(proposals[i], searched, "");
-        rows.push_back({ "free", ends.from, ends.to, analysis::FractionText(range.from),
-            analysis::FractionText(range.to), "",
-            SixDecimals(proposals[i].value, Rounding::Nearest),
-            analysis::FractionText(proposals[i].value), std::move(margin), std::move(nearest) });
+        add("free", analysis::PrintedEnds(range), range.from, range.to, "",
+            { SixDecimals(proposals[i].value, Rounding::Nearest),
+                analysis::FractionText(proposals[i].value), std::move(margin),
+                std::move(nearest) });
     }
-    for (const analysis::ForbiddenRange& range : plan.forbidden) {
-        const analysis::PrintedRange ends = analysis::PrintedEnds(range);
-        rows.push_back({ "forbidden", ends.from, ends.to, analysis::FractionText(range.from),
-            analysis::FractionText(range.to), ProductsText(range.products, searched, "; "), "", "",
-            "", "" });
-    }
+    for (const analysis::ForbiddenRange& range : plan.forbidden)
+        add("forbidden", analysis::PrintedEnds(range), range.from, range.to,
+            ProductsText(range.products, searched, "; "), { "", "", "", "" });
+    std::ranges::stable_sort(records, {}, &Record::from);
+    std::vector<ReportRow> rows;
+    for (Record& record : records)
+        rows.push_back(std::move(record.row));
     return CsvRecords(Columns, rows);
 }
 

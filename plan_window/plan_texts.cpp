@@ -85,4 +85,36 @@ QString RefusalText(analysis::PlanRefusal refusal)
     return QStringLiteral("Diese Frage kann der Planer nicht beantworten.");
 }
 
+QString PlanHelpHtml()
+{
+    return QStringLiteral(
+        "<h3>Frequenzplan</h3>"
+        "<p>Der Frequenzplan sucht die Werte einer Frequenz, bei denen kein unerwünschtes "
+        "Mischprodukt |m·F1 + n·F2| bis zur gewählten Ordnung in den Nutzkanal fällt. Er rechnet "
+        "exakt, mit Brüchen statt mit einem Raster von Probewerten.</p>"
+        "<h4>Umsetzer</h4>"
+        "<p>F1 und F2 sind je eine Frequenz oder ein Bereich, jedes F1 liegt unter jedem F2. "
+        "Gesucht wird einer der beiden Bereiche, der andere Eingang darf überall in seinem Bereich "
+        "liegen. Erwünschte Produkte, etwa f2 - f1 eines Transverters, zählen nicht als Störer. "
+        "Der Schutzabstand verbreitert den Kanal auf beiden Seiten.</p>"
+        "<h4>Empfänger-ZF</h4>"
+        "<p>Gesucht wird die Zwischenfrequenz eines Empfängers für ein Band, mit der Bandbreite "
+        "des ZF-Filters und dem Oszillator über oder unter der Empfangsfrequenz. Eine ZF ist "
+        "gesperrt, wenn ein Produkt aus Signal und Oszillator für irgendein Signal im Band in den "
+        "ZF-Durchlass fällt; die Spiegelfrequenz zählt mit.</p>"
+        "<h4>Das Diagramm lesen</h4>"
+        "<p>Nach rechts läuft die gesuchte Frequenz, nach oben die Frequenz der Produkte. Jede "
+        "Linie oder jeder Streifen ist ein Produkt, gefärbt nach seiner Ordnung (Legende oben). "
+        "Der Nutzkanal ist grau (beim Empfänger der ZF-Durchlass längs der Diagonale). Rot "
+        "hinterlegt ist, wo ein Produkt den Kanal "
+        "trifft: diese Werte sind gesperrt. Die grünen Marken unter der x-Achse zeigen die freien "
+        "Bereiche. Der Mauszeiger nennt die Produkte an seiner Stelle.</p>"
+        "<p>Mausrad: x zoomen (mit Strg: y), Ziehen: verschieben, Doppelklick oder Strg+0: ganzes "
+        "Diagramm. Ein Klick in einen freien Bereich oder ein Doppelklick auf eine freie Zeile "
+        "der Tabelle übergibt den Wert an das Hauptfenster.</p>"
+        "<h4>Speichern</h4>"
+        "<p>Gespeicherte Diagramme tragen oben die Frage als Befehlszeile, die sie erneut "
+        "stellt. Die Tabelle lässt sich nach jeder Spalte sortieren und als CSV speichern.</p>");
+}
+
 } // namespace plan_window

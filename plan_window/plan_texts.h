@@ -25,6 +25,9 @@ QString ProductsLabel(
 QString PlainMhz(double value);
 QString PlainMhz(const analysis::Fraction& value);
 
+// The planning window's help page as HTML: the two questions and how to read the chart.
+QString PlanHelpHtml();
+
 // Why a question cannot be planned, in a sentence.
 QString RefusalText(analysis::PlanRefusal refusal);
 

@@ -7,14 +7,27 @@
 #include "plan_window/plan_texts.h"
 #include "plan_window/question_tab.h"
 #include "plan_window/range_table.h"
+#include "plan_window/spur_chart_file.h"
 #include "plan_window/spur_chart_widget.h"
+#include "toolkit/qt/whole_file.h"
 
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QFileInfo>
 #include <QHBoxLayout>
+#include <QMessageBox>
+#include <QPainter>
 #include <QScrollArea>
 #include <QSettings>
 #include <QStringList>
 #include <QTabBar>
+#include <QTextBrowser>
 #include <QVBoxLayout>
+#include <functional>
 
 namespace plan_window {
 
@@ -69,6 +82,52 @@ QString ChartDescription(const analysis::SpurChart& chart)
         .arg(SearchedName(chart.search), ranges.join(QStringLiteral("; ")));
 }
 
+const QString ChartFilters[] = { QStringLiteral("PNG-Bild (*.png)"),
+    QStringLiteral("SVG-Grafik (*.svg)"), QStringLiteral("PDF-Dokument (*.pdf)") };
+const QString CsvFilter = QStringLiteral("CSV-Tabelle (*.csv)");
+constexpr int StatusMilliseconds = 5000;
+constexpr int SplitterHandleWidth = 9;
+
+// The suffix a filter's pattern names: "png" of "PNG-Bild (*.png)".
+QString SuffixOf(const QString& filter)
+{
+    return filter.section(QStringLiteral("*."), 1).chopped(1);
+}
+
+// The splitter's handle drawn as a grip of dots across its middle, so that it is seen to move.
+class GripHandle : public QSplitterHandle {
+public:
+    using QSplitterHandle::QSplitterHandle;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        const QRect area = rect();
+        painter.fillRect(area, palette().window());
+        painter.setPen(palette().color(QPalette::Mid));
+        const bool across = orientation() == Qt::Vertical;
+        const QPoint middle = area.center();
+        for (int dot = -GripDots / 2; dot <= GripDots / 2; ++dot) {
+            const QPoint at
+                = middle + (across ? QPoint(dot * GripSpacing, 0) : QPoint(0, dot * GripSpacing));
+            painter.drawRect(QRect(at - QPoint(1, 1), QSize(2, 2)));
+        }
+    }
+
+private:
+    static constexpr int GripDots = 9;
+    static constexpr int GripSpacing = 5;
+};
+
+class GripSplitter : public QSplitter {
+public:
+    using QSplitter::QSplitter;
+
+protected:
+    QSplitterHandle* createHandle() override { return new GripHandle(orientation(), this); }
+};
+
 } // namespace
 
 PlanWindow::PlanWindow(InputSender sender, QWidget* parent)
@@ -80,7 +139,8 @@ PlanWindow::PlanWindow(InputSender sender, QWidget* parent)
     , status_(new QLabel(this))
     , chart_(new SpurChartWidget(this))
     , table_(new RangeTable(this))
-    , splitter_(new QSplitter(Qt::Vertical, this))
+    , splitter_(new GripSplitter(Qt::Vertical, this))
+    , statusBar_(new QStatusBar(this))
 {
     setObjectName(QStringLiteral("frequenzplan"));
     setWindowTitle(QStringLiteral("Frequenzplan"));
@@ -109,22 +169,35 @@ PlanWindow::PlanWindow(InputSender sender, QWidget* parent)
     splitter_->setObjectName(QStringLiteral("teilung"));
     splitter_->addWidget(chart_);
     splitter_->addWidget(table_);
-    splitter_->setStretchFactor(0, 3);
-    splitter_->setStretchFactor(1, 1);
+    // The table keeps the room its size hint asks for, eight rows; the chart takes the rest.
+    splitter_->setStretchFactor(0, 1);
+    splitter_->setStretchFactor(1, 0);
     splitter_->setChildrenCollapsible(false);
+    splitter_->setHandleWidth(SplitterHandleWidth);
+    splitter_->handle(1)->setAccessibleName(QStringLiteral("Teilung verschieben"));
 
     auto* answer = new QVBoxLayout;
     answer->addWidget(status_);
     answer->addWidget(splitter_, 1);
-    auto* layout = new QHBoxLayout(this);
-    layout->addWidget(tabs_);
-    layout->addLayout(answer, 1);
+    auto* parts = new QHBoxLayout;
+    parts->addWidget(tabs_);
+    parts->addLayout(answer, 1);
+    statusBar_->setObjectName(QStringLiteral("statuszeile"));
+    statusBar_->setAccessibleName(QStringLiteral("Statuszeile"));
+    statusBar_->setSizeGripEnabled(false);
+    auto* layout = new QVBoxLayout(this);
+    layout->setMenuBar(BuildMenus());
+    layout->addLayout(parts, 1);
+    layout->addWidget(statusBar_);
 
     RestoreSettings();
     connect(converter_, &QuestionTab::Changed, this, &PlanWindow::Recompute);
     connect(receiver_, &QuestionTab::Changed, this, &PlanWindow::Recompute);
     connect(tabs_, &QTabWidget::currentChanged, this, &PlanWindow::Recompute);
     connect(table_, &RangeTable::FreeRangeChosen, this, &PlanWindow::ChooseFreeRange);
+    connect(table_, &RangeTable::Copied, this, [this] {
+        statusBar_->showMessage(QStringLiteral("Tabelle kopiert."), StatusMilliseconds);
+    });
     connect(chart_, &SpurChartWidget::ValueClicked, this, &PlanWindow::ChooseValue);
     Recompute();
 }
@@ -155,6 +228,7 @@ void PlanWindow::Recompute()
     const auto read = ReadQuestion(receiver ? Tab::Receiver : Tab::Converter, tab->Values());
     if (const auto* hints = std::get_if<std::vector<FieldHint>>(&read)) {
         tab->ShowHints(*hints);
+        question_.reset();
         ShowChart(std::nullopt);
         return;
     }
@@ -169,8 +243,7 @@ void PlanWindow::ShowChart(
     QString sentence = QStringLiteral("Bitte die markierten Eingaben berichtigen.");
     if (made) {
         if (auto* chart = std::get_if<analysis::SpurChart>(&*made)) {
-            summary_ = Summary(*chart);
-            ShowSummary(summary_);
+            ShowSummary(Summary(*chart));
             chart_->setAccessibleDescription(ChartDescription(*chart));
             table_->ShowPlan(*chart,
                 analysis::ProposalsOf(
@@ -245,13 +318,190 @@ void PlanWindow::Pick(const analysis::Fraction& value)
     if (chart->search == analysis::SearchedInput::If)
         chosenIf_ = analysis::ToDouble(value);
     ShowCursor();
-    ShowSummary(
-        QStringLiteral("%1 Gewählt: %2 = %3 MHz; ins Hauptfenster F1 = %4 MHz, F2 = %5 MHz.")
-            .arg(summary_, SearchedName(chart->search),
-                QString::fromStdString(analysis::DecimalText(value)), QString::fromStdString(f1),
-                QString::fromStdString(f2)));
+    // Until the next message: the pair handed on, in full.
+    statusBar_->showMessage(
+        QStringLiteral("Gewählt: %1 = %2 MHz; ins Hauptfenster F1 = %3 MHz, F2 = %4 MHz.")
+            .arg(SearchedName(chart->search), QString::fromStdString(analysis::DecimalText(value)),
+                QString::fromStdString(f1), QString::fromStdString(f2)));
     if (sender_)
         sender_(f1, f2);
+}
+
+QMenuBar* PlanWindow::BuildMenus()
+{
+    struct Entry {
+        const char* menu;
+        const char* text;
+        const char* name;
+        QList<QKeySequence> keys;
+        std::function<void(PlanWindow*)> command;
+    };
+    const Entry entries[] = {
+        { "&Datei", "Diagramm &speichern …", "diagrammSpeichern",
+            QKeySequence::keyBindings(QKeySequence::Save), &PlanWindow::SaveChartWithDialog },
+        { "&Datei", "&Tabelle als CSV speichern …", "tabelleSpeichern",
+            QKeySequence::keyBindings(QKeySequence::SaveAs), &PlanWindow::SaveTableWithDialog },
+        { "&Datei", "S&chließen", "schliessen", QKeySequence::keyBindings(QKeySequence::Close),
+            [](PlanWindow* window) { window->close(); } },
+        { "&Bearbeiten", "&Tabelle kopieren", "tabelleKopieren",
+            QKeySequence::keyBindings(QKeySequence::Copy), &PlanWindow::CopyTable },
+        { "&Bearbeiten", "&Diagramm kopieren", "diagrammKopieren",
+            { QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C) }, &PlanWindow::CopyChart },
+        { "&Ansicht", "&Ganzes Diagramm", "ganzesDiagramm", { QKeySequence(Qt::CTRL | Qt::Key_0) },
+            &PlanWindow::ShowWholeChart },
+        { "&Hilfe", "&Hilfe zum Frequenzplan", "hilfeZeigen",
+            QKeySequence::keyBindings(QKeySequence::HelpContents), &PlanWindow::ShowHelp },
+    };
+    auto* bar = new QMenuBar(this);
+    bar->setObjectName(QStringLiteral("menue"));
+    bar->setAccessibleName(QStringLiteral("Menüleiste"));
+    QMenu* menu = nullptr;
+    for (const Entry& entry : entries) {
+        const QString title = QString::fromUtf8(entry.menu);
+        if (!menu || menu->title() != title) {
+            menu = bar->addMenu(title);
+            menu->setAccessibleName(QString(title).remove(QLatin1Char('&')));
+        }
+        QAction* action = menu->addAction(QString::fromUtf8(entry.text));
+        action->setObjectName(QString::fromUtf8(entry.name));
+        action->setShortcuts(entry.keys);
+        action->setShortcutContext(Qt::WindowShortcut);
+        connect(action, &QAction::triggered, this,
+            [this, command = entry.command] { std::invoke(command, this); });
+    }
+    return bar;
+}
+
+void PlanWindow::SaveChartWithDialog()
+{
+    AskForFile(Saving::Chart);
+}
+
+void PlanWindow::SaveTableWithDialog()
+{
+    AskForFile(Saving::Table);
+}
+
+void PlanWindow::AskForFile(Saving saving)
+{
+    if (!question_) {
+        statusBar_->showMessage(
+            QStringLiteral("Nichts zu speichern: die Eingaben ergeben keinen Plan."),
+            StatusMilliseconds);
+        return;
+    }
+    if (!fileDialog_) {
+        fileDialog_ = new QFileDialog(this);
+        fileDialog_->setObjectName(QStringLiteral("dateiDialog"));
+        fileDialog_->setOption(QFileDialog::DontUseNativeDialog);
+        fileDialog_->setAcceptMode(QFileDialog::AcceptSave);
+        fileDialog_->setFileMode(QFileDialog::AnyFile);
+        fileDialog_->setDirectory(QDir::homePath());
+        connect(fileDialog_, &QFileDialog::filterSelected, fileDialog_,
+            [this](const QString& filter) { fileDialog_->setDefaultSuffix(SuffixOf(filter)); });
+        connect(fileDialog_, &QFileDialog::fileSelected, this, [this](const QString& path) {
+            fileDialog_->setDirectory(QFileInfo(path).absolutePath());
+            if (saving_ == Saving::Chart)
+                SaveChart(path);
+            else
+                SaveTable(path);
+        });
+    }
+    saving_ = saving;
+    const bool chart = saving == Saving::Chart;
+    fileDialog_->setWindowTitle(
+        chart ? QStringLiteral("Diagramm speichern") : QStringLiteral("Tabelle speichern"));
+    fileDialog_->setNameFilters(chart
+            ? QStringList(std::begin(ChartFilters), std::end(ChartFilters))
+            : QStringList { CsvFilter });
+    const QString filter = chart ? ChartFilters[0] : CsvFilter;
+    fileDialog_->selectNameFilter(filter);
+    fileDialog_->setDefaultSuffix(SuffixOf(filter));
+    fileDialog_->selectFile(QStringLiteral("Frequenzplan.") + SuffixOf(filter));
+    fileDialog_->open();
+}
+
+bool PlanWindow::SaveChart(const QString& path)
+{
+    if (!question_)
+        return false;
+    const auto failure = WriteSpurChart(*question_, path);
+    if (!failure) {
+        statusBar_->showMessage(
+            QStringLiteral("Diagramm gespeichert: %1").arg(QDir::toNativeSeparators(path)),
+            StatusMilliseconds);
+        return true;
+    }
+    const auto* reason = std::get_if<std::string>(&*failure);
+    TellFailure(QStringLiteral("Das Diagramm wurde nicht gespeichert."), path,
+        reason ? QString::fromStdString(*reason)
+               : RefusalText(std::get<analysis::PlanRefusal>(*failure)));
+    return false;
+}
+
+bool PlanWindow::SaveTable(const QString& path)
+{
+    if (const auto failure = toolkit::WriteWholeFile(path, table_->Csv().toUtf8())) {
+        TellFailure(QStringLiteral("Die Tabelle wurde nicht gespeichert."), path, *failure);
+        return false;
+    }
+    statusBar_->showMessage(
+        QStringLiteral("Tabelle gespeichert: %1").arg(QDir::toNativeSeparators(path)),
+        StatusMilliseconds);
+    return true;
+}
+
+void PlanWindow::TellFailure(const QString& what, const QString& path, const QString& reason)
+{
+    QMessageBox box(QMessageBox::Warning, windowTitle(),
+        QStringLiteral("%1\n%2\n%3").arg(what, QDir::toNativeSeparators(path), reason),
+        QMessageBox::Ok, this);
+    box.setObjectName(QStringLiteral("fehlermeldung"));
+    box.exec();
+}
+
+void PlanWindow::CopyTable()
+{
+    table_->CopyRows();
+}
+
+void PlanWindow::CopyChart()
+{
+    const analysis::SpurChart* chart = chart_->Chart();
+    if (!chart || !question_)
+        return;
+    ChartScene scene = chart_->Scene();
+    scene.title = ChartTitle(*question_);
+    QApplication::clipboard()->setImage(SpurChartImage(*chart, scene, chart_->size()));
+    statusBar_->showMessage(QStringLiteral("Diagramm kopiert."), StatusMilliseconds);
+}
+
+void PlanWindow::ShowWholeChart()
+{
+    chart_->ShowWholeChart();
+    statusBar_->showMessage(QStringLiteral("Ganzes Diagramm gezeigt."), StatusMilliseconds);
+}
+
+void PlanWindow::ShowHelp()
+{
+    if (!help_) {
+        auto* dialog = new QDialog(this);
+        dialog->setObjectName(QStringLiteral("hilfe"));
+        dialog->setWindowTitle(QStringLiteral("Hilfe zum Frequenzplan"));
+        auto* text = new QTextBrowser(dialog);
+        text->setAccessibleName(QStringLiteral("Hilfetext"));
+        text->setHtml(PlanHelpHtml());
+        auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, dialog);
+        connect(buttons, &QDialogButtonBox::rejected, dialog, &QDialog::hide);
+        auto* layout = new QVBoxLayout(dialog);
+        layout->addWidget(text);
+        layout->addWidget(buttons);
+        dialog->resize(560, 520);
+        help_ = dialog;
+    }
+    help_->show();
+    help_->raise();
+    help_->activateWindow();
 }
 
 void PlanWindow::SaveSettings() const

@@ -8,8 +8,11 @@
 #include "analysis/spur_chart.h"
 #include "plan_window/plan_module.h"
 
+#include <QFileDialog>
 #include <QLabel>
+#include <QMenuBar>
 #include <QSplitter>
+#include <QStatusBar>
 #include <QTabWidget>
 #include <QWidget>
 #include <optional>
@@ -41,6 +44,20 @@ public:
     void ChooseFreeRange(std::size_t index);
     void ChooseValue(double x);
 
+    // The menu's commands. Saving asks for a file in the window's one file dialog, then writes
+    // the chart as --chart writes it (PNG, SVG or PDF by the name's extension) or the table as
+    // CSV, whole or not at all; a failure is told in a message box. Copying and the view's reset
+    // are told in the status bar.
+    void SaveChartWithDialog();
+    void SaveTableWithDialog();
+    void CopyTable();
+    void CopyChart();
+    void ShowWholeChart();
+    void ShowHelp();
+    // What the dialogs' choices do: false where nothing was written, after the message box.
+    bool SaveChart(const QString& path);
+    bool SaveTable(const QString& path);
+
 private:
     void Recompute();
     // The chart made, or the planner's refusal; nothing where a field cannot be read.
@@ -50,6 +67,10 @@ private:
     void Pick(const analysis::Fraction& value);
     void SaveSettings() const;
     void RestoreSettings();
+    QMenuBar* BuildMenus();
+    enum class Saving { Chart, Table };
+    void AskForFile(Saving saving);
+    void TellFailure(const QString& what, const QString& path, const QString& reason);
 
     InputSender sender_;
     QTabWidget* tabs_;
@@ -57,13 +78,18 @@ private:
     QuestionTab* receiver_;
     QLabel* status_;
     SpurChartWidget* chart_;
-    std::optional<analysis::PlanQuestion> question_; // the chart's
     RangeTable* table_;
     QSplitter* splitter_;
+    QStatusBar* statusBar_;
+    // The question of the chart shown.
+    std::optional<analysis::PlanQuestion> question_;
+    // Built on the first save and kept, with its folder, for the window's lifetime.
+    QFileDialog* fileDialog_ = nullptr;
+    Saving saving_ = Saving::Chart;
+    QWidget* help_ = nullptr;
     double mainF1_ = 0;
     double mainF2_ = 0;
     std::optional<double> chosenIf_;
-    QString summary_;
 };
 
 } // namespace plan_window

@@ -8,7 +8,10 @@
 #include <QClipboard>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QScrollBar>
 #include <QStringList>
+#include <QStyle>
+#include <QToolTip>
 #include <algorithm>
 #include <set>
 
@@ -20,19 +23,48 @@ const QStringList Headers { QStringLiteral("Bereich"), QStringLiteral("von (MHz)
     QStringLiteral("bis (MHz)"), QStringLiteral("Breite (MHz)"), QStringLiteral("Vorschlag (MHz)"),
     QStringLiteral("Abstand (MHz)"), QStringLiteral("Nächstes Produkt"),
     QStringLiteral("Produkte") };
-// The columns of numbers, right-aligned: from "von" to "Abstand".
-constexpr int FirstNumber = 1;
-constexpr int LastNumber = 5;
 
 constexpr int FreeIndexRole = Qt::UserRole;
 constexpr int NoFreeRange = -1;
+constexpr int FirstNumberColumn = 1;
+constexpr int LastNumberColumn = 5;
+// Light tints of the chart's free marks and forbidden shading.
+const QColor FreeTint(226, 243, 229);
+const QColor ForbiddenTint(251, 228, 227);
+// The table shows this many rows at least where its room allows, and starts with room for them.
+constexpr int RowsShown = 8;
 
-QTableWidgetItem* Cell(const QString& text, Qt::Alignment alignment)
+// A cell that sorts by its exact value where it has one (the numbers), by its text otherwise.
+class Cell : public QTableWidgetItem {
+public:
+    Cell(const QString& text, std::optional<analysis::Fraction> value)
+        : QTableWidgetItem(text)
+        , value_(std::move(value))
+    {
+        setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+        setTextAlignment((value_ ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
+    }
+
+    bool operator<(const QTableWidgetItem& other) const override
+    {
+        const auto* cell = dynamic_cast<const Cell*>(&other);
+        if (value_ && cell && cell->value_)
+            return *value_ < *cell->value_;
+        return QTableWidgetItem::operator<(other);
+    }
+
+private:
+    std::optional<analysis::Fraction> value_;
+};
+
+// A CSV field, quoted where it holds a comma, a quote or a line break.
+QString CsvField(QString text)
 {
-    auto* item = new QTableWidgetItem(text);
-    item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
-    item->setTextAlignment(alignment | Qt::AlignVCenter);
-    return item;
+    if (!text.contains(QLatin1Char(',')) && !text.contains(QLatin1Char('"'))
+        && !text.contains(QLatin1Char('\n')))
+        return text;
+    return QLatin1Char('"') + text.replace(QLatin1Char('"'), QStringLiteral("\"\""))
+        + QLatin1Char('"');
 }
 
 } // namespace
@@ -46,13 +78,20 @@ RangeTable::RangeTable(QWidget* parent)
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     verticalHeader()->hide();
+    verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
     horizontalHeader()->setStretchLastSection(true);
+    for (int c = 0; c < columnCount(); ++c) {
+        const bool number = c >= FirstNumberColumn && c <= LastNumberColumn;
+        horizontalHeaderItem(c)->setTextAlignment(
+            (number ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
+    }
     setWordWrap(false);
+    setSortingEnabled(true);
+    sortByColumn(FirstNumberColumn, Qt::AscendingOrder);
 
     auto* take = new QAction(QStringLiteral("Vorschlag übernehmen"), this);
+    // The window's menu holds the key Ctrl+C, which copies the table too.
     auto* copy = new QAction(QStringLiteral("Kopieren"), this);
-    copy->setShortcut(QKeySequence::Copy);
-    copy->setShortcutContext(Qt::WidgetShortcut);
     connect(take, &QAction::triggered, this, [this] { ChooseRow(currentRow()); });
     connect(copy, &QAction::triggered, this, &RangeTable::CopyRows);
     addAction(take);
@@ -66,55 +105,65 @@ void RangeTable::ShowPlan(
     const analysis::SpurChart& chart, const std::vector<analysis::Proposal>& proposals)
 {
     struct Row {
+        QString kind;
+        analysis::PrintedRange ends;
         analysis::Fraction from;
-        QStringList cells;
+        analysis::Fraction to;
+        QString products;
         int freeIndex;
+        const analysis::Proposal* proposal; // a free range's
     };
     std::vector<Row> rows;
     const analysis::Plan& plan = chart.plan;
     for (std::size_t i = 0; i < plan.free.size(); ++i) {
         const analysis::FreeRange& range = plan.free[i];
-        const analysis::Proposal& proposal = proposals[i];
-        const analysis::PrintedRange ends = analysis::PrintedEnds(range);
-        rows.push_back({ range.from,
-            { QStringLiteral("frei"), QString::fromStdString(ends.from),
-                QString::fromStdString(ends.to),
-                QString::fromStdString(
-                    analysis::SixDecimals(range.to - range.from, analysis::Rounding::Nearest)),
-                QString::fromStdString(
-                    analysis::SixDecimals(proposal.value, analysis::Rounding::Nearest)),
-                proposal.margin ? QString::fromStdString(
-                    analysis::SixDecimals(proposal.margin->mhz, analysis::Rounding::Nearest))
-                                : QStringLiteral("–"),
-                proposal.margin ? ProductLabel(chart, proposal.margin->nearest)
-                                : QStringLiteral("keines"),
-                QString() },
-            static_cast<int>(i) });
+        rows.push_back({ QStringLiteral("frei"), analysis::PrintedEnds(range), range.from, range.to,
+            QString(), static_cast<int>(i), &proposals[i] });
     }
     for (const analysis::ForbiddenRange& range : plan.forbidden) {
-        const analysis::PrintedRange ends = analysis::PrintedEnds(range);
-        rows.push_back({ range.from,
-            { QStringLiteral("gesperrt"), QString::fromStdString(ends.from),
-                QString::fromStdString(ends.to),
-                QString::fromStdString(
-                    analysis::SixDecimals(range.to - range.from, analysis::Rounding::Nearest)),
-                QString(), QString(), QString(), ProductsLabel(chart, range.products) },
-            NoFreeRange });
+        rows.push_back({ QStringLiteral("gesperrt"), analysis::PrintedEnds(range), range.from,
+            range.to, ProductsLabel(chart, range.products), NoFreeRange, nullptr });
     }
-    std::ranges::stable_sort(rows, {}, &Row::from);
+    const auto mhz = [](const analysis::Fraction& value) {
+        return QString::fromStdString(analysis::SixDecimals(value, analysis::Rounding::Nearest));
+    };
 
+    // Rows are placed unsorted, then sorted once by the column the user chose.
+    setSortingEnabled(false);
     clearContents();
     setRowCount(static_cast<int>(rows.size()));
     for (int r = 0; r < rowCount(); ++r) {
         const Row& row = rows[static_cast<std::size_t>(r)];
+        const analysis::Fraction width = row.to - row.from;
+        Cell* cells[] = { new Cell(row.kind, std::nullopt),
+            new Cell(QString::fromStdString(row.ends.from), row.from),
+            new Cell(QString::fromStdString(row.ends.to), row.to), new Cell(mhz(width), width),
+            nullptr, nullptr, nullptr, new Cell(row.products, std::nullopt) };
+        // The proposal's cells: empty for a forbidden range, a dash where no product is left.
+        const analysis::Proposal* proposal = row.proposal;
+        const analysis::Margin* margin
+            = proposal && proposal->margin ? &*proposal->margin : nullptr;
+        cells[4] = proposal ? new Cell(mhz(proposal->value), proposal->value)
+                            : new Cell(QString(), std::nullopt);
+        cells[5] = margin ? new Cell(mhz(margin->mhz), margin->mhz)
+                          : new Cell(proposal ? QStringLiteral("–") : QString(), std::nullopt);
+        QString nearest;
+        if (margin)
+            nearest = ProductLabel(chart, margin->nearest);
+        else if (proposal)
+            nearest = QStringLiteral("keines");
+        cells[6] = new Cell(nearest, std::nullopt);
         for (int c = 0; c < columnCount(); ++c) {
-            const Qt::Alignment alignment
-                = c >= FirstNumber && c <= LastNumber ? Qt::AlignRight : Qt::AlignLeft;
-            QTableWidgetItem* item = Cell(row.cells[c], alignment);
-            item->setData(FreeIndexRole, row.freeIndex);
-            setItem(r, c, item);
+            // A number column's empty or dashed cell aligns as its numbers do.
+            const bool number = c >= FirstNumberColumn && c <= LastNumberColumn;
+            cells[c]->setTextAlignment(
+                (number ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
+            cells[c]->setData(FreeIndexRole, row.freeIndex);
+            cells[c]->setBackground(row.freeIndex == NoFreeRange ? ForbiddenTint : FreeTint);
+            setItem(r, c, cells[c]);
         }
     }
+    setSortingEnabled(true);
     resizeColumnsToContents();
     horizontalHeader()->setStretchLastSection(true);
 }
@@ -133,6 +182,22 @@ std::optional<std::size_t> RangeTable::FreeRangeOfRow(int row) const
     return static_cast<std::size_t>(first->data(FreeIndexRole).toInt());
 }
 
+QString RangeTable::Lines(const std::set<int>& rows, QString (*field)(QString),
+    const QString& separator, const QString& end) const
+{
+    QStringList headers;
+    for (const QString& header : Headers)
+        headers << field(header);
+    QString text = headers.join(separator) + end;
+    for (int r : rows) {
+        QStringList cells;
+        for (int c = 0; c < columnCount(); ++c)
+            cells << field(item(r, c) ? item(r, c)->text() : QString());
+        text += cells.join(separator) + end;
+    }
+    return text;
+}
+
 QString RangeTable::Text() const
 {
     std::set<int> rows;
@@ -142,19 +207,60 @@ QString RangeTable::Text() const
         for (int r = 0; r < rowCount(); ++r)
             rows.insert(r);
     }
-    QStringList lines { Headers.join(QLatin1Char('\t')) };
-    for (int r : rows) {
-        QStringList cells;
-        for (int c = 0; c < columnCount(); ++c)
-            cells << (item(r, c) ? item(r, c)->text() : QString());
-        lines << cells.join(QLatin1Char('\t'));
-    }
-    return lines.join(QLatin1Char('\n')) + QLatin1Char('\n');
+    return Lines(
+        rows, [](QString text) { return text; }, QStringLiteral("\t"), QStringLiteral("\n"));
 }
 
-void RangeTable::CopyRows() const
+QString RangeTable::Csv() const
+{
+    std::set<int> rows;
+    for (int r = 0; r < rowCount(); ++r)
+        rows.insert(r);
+    return Lines(rows, CsvField, QStringLiteral(","), QStringLiteral("\r\n"));
+}
+
+void RangeTable::CopyRows()
 {
     QApplication::clipboard()->setText(Text());
+    emit Copied();
+}
+
+int RangeTable::HeightForRows(int rows) const
+{
+    // With room for a horizontal scroll bar, which the columns need where the window is narrow.
+    return horizontalHeader()->sizeHint().height() + rows * verticalHeader()->defaultSectionSize()
+        + horizontalScrollBar()->sizeHint().height() + 2 * frameWidth();
+}
+
+QSize RangeTable::sizeHint() const
+{
+    return { QTableWidget::sizeHint().width(), HeightForRows(RowsShown) };
+}
+
+QString RangeTable::CutText(const QModelIndex& index) const
+{
+    const QString text = index.data(Qt::DisplayRole).toString();
+    // The margins Qt's item delegate leaves on either side of a cell's text.
+    const int margins = 2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1);
+    if (text.isEmpty()
+        || fontMetrics().horizontalAdvance(text) + margins <= visualRect(index).width())
+        return {};
+    return text;
+}
+
+bool RangeTable::viewportEvent(QEvent* event)
+{
+    if (event->type() == QEvent::ToolTip) {
+        const auto* help = static_cast<QHelpEvent*>(event);
+        const QString text = CutText(indexAt(help->pos()));
+        if (text.isEmpty())
+            QToolTip::hideText();
+        else
+            QToolTip::showText(
+                help->globalPos(), text, viewport(), visualRect(indexAt(help->pos())));
+        return true;
+    }
+    return QTableWidget::viewportEvent(event);
 }
 
 void RangeTable::keyPressEvent(QKeyEvent* event)

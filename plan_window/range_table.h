@@ -1,8 +1,11 @@
-// The planning window's table of the free and forbidden ranges, ascending, with the products that
-// forbid each: the ends as the command line prints them (a free range's rounded inwards, a
-// forbidden one's outwards) and, for a free range, its proposed value with its margin and nearest
-// product. Its rows copy as tab-separated text with Ctrl+C or from its menu; a free range's row
-// chosen (Enter, a double click, the menu) is reported by its place in the plan.
+// The planning window's table of the free and forbidden ranges with the products that forbid each:
+// the ends as the command line prints them (a free range's rounded inwards, a forbidden one's
+// outwards), and a free range's proposed value with the margin there and the nearest product.
+// It sorts by any column, the numbers by their exact values, ascending by "von" at
+// first; free and forbidden rows are tinted, and a cell cut short shows its text as a tooltip.
+// Its rows copy as tab-separated text with Ctrl+C or from its menu, and all of them make a CSV
+// file; a free range's row chosen (Enter, a double click, the menu) is reported by its place in
+// the plan.
 #pragma once
 
 #include "analysis/plan_margin.h"
@@ -12,6 +15,7 @@
 #include <QTableWidget>
 #include <cstddef>
 #include <optional>
+#include <set>
 #include <vector>
 
 namespace plan_window {
@@ -33,16 +37,27 @@ public:
     // The header and the rows, each a line of cells separated by tabs: the selected rows, or all
     // where none is selected.
     QString Text() const;
-    void CopyRows() const;
+    // The header and every row as CSV records, in the order shown, CRLF-terminated.
+    QString Csv() const;
+    void CopyRows();
+    // The cell's whole text where the cell shows only part of it, empty otherwise.
+    QString CutText(const QModelIndex& index) const;
+    // The height that shows the header and this many rows.
+    int HeightForRows(int rows) const;
+    QSize sizeHint() const override;
 
 signals:
     void FreeRangeChosen(std::size_t index);
+    void Copied();
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    bool viewportEvent(QEvent* event) override;
 
 private:
     void ChooseRow(int row);
+    QString Lines(const std::set<int>& rows, QString (*field)(QString), const QString& separator,
+        const QString& end) const;
 };
 
 } // namespace plan_window

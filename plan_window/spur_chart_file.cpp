@@ -1,5 +1,6 @@
 #include "plan_window/spur_chart_file.h"
 
+#include "analysis/plan_command.h"
 #include "toolkit/qt/whole_file.h"
 
 #include <QBuffer>
@@ -20,6 +21,12 @@ constexpr int LargestSide = 16384;
 constexpr int UnitsPerInch = 96;
 constexpr double PointsPerInch = 72;
 const QString Creator = QStringLiteral("quirnax");
+
+// The document's title: the question where the picture names it.
+QString DocumentTitle(const ChartScene& scene)
+{
+    return scene.title.isEmpty() ? QStringLiteral("Frequenzplan") : scene.title;
+}
 
 enum class FileKind { Png, Svg, Pdf };
 
@@ -59,7 +66,7 @@ Encoded EncodedSvg(const analysis::SpurChart& chart, const ChartScene& scene, QS
     generator.setSize(size);
     generator.setViewBox(QRect(QPoint(0, 0), size));
     generator.setResolution(UnitsPerInch);
-    generator.setTitle(QStringLiteral("Frequenzplan"));
+    generator.setTitle(DocumentTitle(scene));
     generator.setDescription(Creator);
     QPainter painter;
     if (!painter.begin(&generator))
@@ -77,7 +84,7 @@ Encoded EncodedPdf(const analysis::SpurChart& chart, const ChartScene& scene, QS
     buffer.open(QIODevice::WriteOnly);
     QPdfWriter writer(&buffer);
     writer.setCreator(Creator);
-    writer.setTitle(QStringLiteral("Frequenzplan"));
+    writer.setTitle(DocumentTitle(scene));
     const QSizeF points = QSizeF(size) * (PointsPerInch / UnitsPerInch);
     writer.setPageLayout(
         QPageLayout(QPageSize(points, QPageSize::Point, QString(), QPageSize::ExactMatch),
@@ -108,6 +115,11 @@ Encoded EncodedChart(
 
 } // namespace
 
+QString ChartTitle(const analysis::PlanQuestion& question)
+{
+    return QString::fromStdString(analysis::PlanCommandLine(question));
+}
+
 std::optional<ChartFileFailure> WriteSpurChart(const analysis::PlanQuestion& question,
     const QString& path, QSize size, std::optional<double> cursor)
 {
@@ -115,7 +127,8 @@ std::optional<ChartFileFailure> WriteSpurChart(const analysis::PlanQuestion& que
     if (const auto* refusal = std::get_if<analysis::PlanRefusal>(&chart))
         return *refusal;
     const analysis::SpurChart& made = std::get<analysis::SpurChart>(chart);
-    if (auto failure = WriteSpurChart(made, { WholeView(made), cursor }, path, size))
+    const ChartScene scene { WholeView(made), cursor, ChartTitle(question) };
+    if (auto failure = WriteSpurChart(made, scene, path, size))
         return *failure;
     return std::nullopt;
 }

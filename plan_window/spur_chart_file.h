@@ -21,8 +21,12 @@ inline constexpr QSize DefaultChartSize(1280, 800);
 // written, with the reason in English as the command line prints it.
 using ChartFileFailure = std::variant<analysis::PlanRefusal, std::string>;
 
+// The title line of a chart file: the command line that asks the question again.
+QString ChartTitle(const analysis::PlanQuestion& question);
+
 // Writes the chart of the question at this size in pixels (a point of a PDF is 4/3 of them), the
-// whole searched range in view, with the cursor at a value of the searched frequency if given.
+// whole searched range in view, with the cursor at a value of the searched frequency if given, and
+// its ChartTitle above it, which is also the SVG's and the PDF's document title.
 // Nothing where it was written; the target is left as it was otherwise.
 std::optional<ChartFileFailure> WriteSpurChart(const analysis::PlanQuestion& question,
     const QString& path, QSize size = DefaultChartSize,

@@ -370,6 +370,20 @@ void PaintLegend(QPainter& painter, const analysis::SpurChart& chart, double wid
     }
 }
 
+// The title on one line, cut with an ellipsis where it is wider than the picture.
+void PaintTitle(QPainter& painter, const QString& title, double width)
+{
+    painter.save();
+    painter.setRenderHint(QPainter::TextAntialiasing, true);
+    const QFont font = ChartFont(TextPixels);
+    painter.setFont(font);
+    painter.setPen(TextColour);
+    const QRectF line(LegendMargin, 0, std::max(1.0, width - 2 * LegendMargin), TitleHeight);
+    painter.drawText(line, Qt::AlignLeft | Qt::AlignVCenter,
+        QFontMetricsF(font).elidedText(title, Qt::ElideRight, line.width()));
+    painter.restore();
+}
+
 } // namespace
 
 PlotArea PlotAreaOf(const analysis::SpurChart& chart, QSizeF size)
@@ -390,6 +404,19 @@ QColor OrderColour(int order)
 void PaintSpurChart(
     QPainter& painter, QSizeF size, const analysis::SpurChart& chart, const ChartScene& scene)
 {
+    if (!scene.title.isEmpty()) {
+        painter.save();
+        painter.fillRect(QRectF(0, 0, size.width(), TitleHeight), Background);
+        PaintTitle(painter, scene.title, size.width());
+        // A whole number of pixels down, so that the chart's pixels are those without a title.
+        painter.translate(0, TitleHeight);
+        ChartScene untitled = scene;
+        untitled.title.clear();
+        PaintSpurChart(painter, QSizeF(size.width(), std::max(1.0, size.height() - TitleHeight)),
+            chart, untitled);
+        painter.restore();
+        return;
+    }
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, true);
     painter.setRenderHint(QPainter::TextAntialiasing, true);

@@ -10,17 +10,24 @@
 #include <QColor>
 #include <QImage>
 #include <QSize>
+#include <QString>
 #include <optional>
 
 class QPainter;
 
 namespace plan_window {
 
-// What a picture of a chart shows besides the chart: its part and the cursor, a value of x.
+// What a picture of a chart shows besides the chart: its part, the cursor, a value of x, and a
+// title line above the chart where one is given (the files' question).
 struct ChartScene {
     ChartView view;
     std::optional<double> cursor;
+    QString title {};
 };
+
+// The height of the title line; the chart below it is the chart without a title at the size less
+// this height.
+inline constexpr int TitleHeight = 24;
 
 // Where the plot lies in an area of this size at the painter's origin, with room for the legend
 // above and the axes' labels and the free ranges' marks beside and below it.
@@ -29,7 +36,8 @@ PlotArea PlotAreaOf(const analysis::SpurChart& chart, QSizeF size);
 // The colour of the products of an order.
 QColor OrderColour(int order);
 
-// Paints the chart into the area of this size from the painter's origin, in its units.
+// Paints the chart into the area of this size from the painter's origin, in its units, below the
+// scene's title if it has one.
 void PaintSpurChart(
     QPainter& painter, QSizeF size, const analysis::SpurChart& chart, const ChartScene& scene);
 

@@ -5,9 +5,11 @@ xcb platform chosen, DISPLAY unset), so a mode that loads the windowing fails vi
 Usage: test_command_line.py PROGRAM [unittest arguments]
 """
 
+import html
 import json
 import os
 import resource
+import shlex
 import signal
 import struct
 import subprocess
@@ -103,14 +105,15 @@ Forbidden:
 # A receiver for 144-146 MHz with a 0.5 MHz wide IF and a high LO, its IF searched from 1 to 140.
 PLAN_RECEIVER = ["--plan-if", "144:146", "--if", "1:140", "--bandwidth", "0.5", "--order", "5"]
 PLAN_RECEIVER_CSV = (
-    "kind,from,to,exact_from,exact_to,products,proposed,exact_proposed,margin,nearest\r\n"
-    "free,3.750001,46.749999,15/4,187/4,,25.000000,25,21.250000,2*rf - 2*lo (order 4)\r\n"
-    "free,49.916667,70.999999,599/12,71,,60.000000,60,22.000000,2*rf - lo (order 3)\r\n"
-    "free,74.000001,140.000000,74,140,,107.000000,107,33.250000,3*rf - 2*lo (order 5)\r\n"
-    "forbidden,1.000000,3.750000,1,15/4,\"rf - lo (order 2, image); 2*rf - 2*lo (order 4)\""
-    ",,,,\r\n"
-    "forbidden,46.750000,49.916667,187/4,599/12,3*rf - 2*lo (order 5),,,,\r\n"
-    "forbidden,71.000000,74.000000,71,74,2*rf - lo (order 3),,,,\r\n")
+    "kind,from,to,width,exact_from,exact_to,products,proposed,exact_proposed,margin,nearest\r\n"
+    "forbidden,1.000000,3.750000,2.750000,1,15/4,"
+    "\"rf - lo (order 2, image); 2*rf - 2*lo (order 4)\",,,,\r\n"
+    "free,3.750001,46.749999,43.000000,15/4,187/4,,25.000000,25,21.250000,2*rf - 2*lo (order 4)\r\n"
+    "forbidden,46.750000,49.916667,3.166667,187/4,599/12,3*rf - 2*lo (order 5),,,,\r\n"
+    "free,49.916667,70.999999,21.083333,599/12,71,,60.000000,60,22.000000,2*rf - lo (order 3)\r\n"
+    "forbidden,71.000000,74.000000,3.000000,71,74,2*rf - lo (order 3),,,,\r\n"
+    "free,74.000001,140.000000,66.000000,74,140,,107.000000,107,33.250000,"
+    "3*rf - 2*lo (order 5)\r\n")
 
 
 def plan_json(check):
@@ -422,6 +425,32 @@ class CommandLine(unittest.TestCase):
                 self.assertEqual(stderr.count("\n"), 1, stderr)
                 self.assertTrue(stderr.endswith("\n"), stderr)
                 self.assertEqual(os.listdir(folder), [], "nothing is left behind")
+
+    def test_a_chart_files_title_asks_its_question_again(self):
+        """The SVG's title is a command line; run again, it answers as the question it came from,
+        in every kind of question and with the options that are left out by default."""
+        questions = [
+            PLAN_TRANSVERTER,
+            PLAN_RECEIVER,
+            ["--plan", "100.25", "144:146.000000125", "--band", "28:30", "--order", "7",
+             "--guard", "0.0125", "--wanted", "2,-1", "--wanted", "f1 + f2"],
+            [*PLAN_RECEIVER, "--lo", "low", "--guard", "1E-3"],
+        ]
+        for question in questions:
+            with self.subTest(" ".join(question)), \
+                    tempfile.TemporaryDirectory(prefix="quirnax-cli-") as folder:
+                path = os.path.join(folder, "plan.svg")
+                completed = run([*question, "--chart", path], {}, folder)
+                self.assertEqual(completed.returncode, 0, completed.stderr.decode())
+                with open(path, encoding="utf-8") as file:
+                    svg = file.read()
+                title = html.unescape(svg[svg.index("<title>") + 7:svg.index("</title>")])
+                program, *asked = shlex.split(title)
+                self.assertEqual(program, "quirnax")
+                answers = [subprocess.run([PROGRAM, *arguments, "--format", "json"],
+                                          capture_output=True, timeout=30, check=True).stdout
+                           for arguments in (question, asked)]
+                self.assertEqual(answers[1], answers[0], title)
 
 
 def main():

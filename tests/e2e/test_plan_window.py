@@ -22,7 +22,7 @@ import unittest
 import test_quirnax as window_tests
 import test_screen_reader as reader
 import x_session
-from picture_files import read_png
+from picture_files import Picture, read_png
 from x_session import WindowManager, wait_for
 
 PLAN_TITLE = "^Frequenzplan$"
@@ -35,6 +35,8 @@ FIRST_QUESTION = ["--plan", "100:130", "144:146", "--band", "28:30", "--order", 
 # of it: where a value of the searched input stands on the chart.
 PLOT_LEFT_ROOM, PLOT_RIGHT_ROOM, SIDE_ROOM = 74, 18, 0.03
 CURSOR = (0, 0, 0)
+# The height of the title line above a chart file's chart: the window's chart has none.
+TITLE_HEIGHT = 24
 
 
 def chart_column(value, searched, width):
@@ -214,18 +216,20 @@ class PlanWindowTest(window_tests.ProgramTest):
         self.assertLessEqual(main[0] + main[2], 1600)
 
     def chart_comparison(self, chart, question=FIRST_QUESTION):
-        """Writes the question's chart at the size of the window's chart with --chart; returns a
-        function that takes a screenshot and gives the pixels (x, y) of the chart that differ
-        from the file's."""
+        """Writes the question's chart with --chart, its chart area at the size of the window's
+        chart below the file's title line; returns a function that takes a screenshot and gives
+        the pixels (x, y) of the chart that differ from the file's chart area."""
         rect = self.plan_rect(chart)
+        width, height = rect[2:]
         with tempfile.TemporaryDirectory(prefix="quirnax-chart-") as folder:
             path = os.path.join(folder, "chart.png")
             subprocess.run([window_tests.PROGRAM, *question, "--chart", path,
-                            "--size", "{}x{}".format(*rect[2:])], check=True, timeout=30,
+                            "--size", f"{width}x{height + TITLE_HEIGHT}"], check=True, timeout=30,
                            env=self.server.environment())
             with open(path, "rb") as file:
-                picture = read_png(file.read())
-        self.assertEqual((picture.width, picture.height), rect[2:])
+                titled = read_png(file.read())
+        self.assertEqual((titled.width, titled.height), (width, height + TITLE_HEIGHT))
+        picture = Picture(width, height, titled.rows[TITLE_HEIGHT:])
 
         def differences():
             self.assertEqual(self.plan_rect(chart), rect, "the chart stays where it was")
@@ -380,7 +384,6 @@ class PickedFromTheTable(PlanWindowTest):
         self.assert_chart_shows(103, 145)
         self.assertEqual(self.server.find_windows("^quirnax$"), [], "no message box")
         self.assertTrue(self.server.find_windows(PLAN_TITLE), "the planning window stays")
-        self.assertIn("F1 = 103 MHz, F2 = 145 MHz", self.summary())
 
 
 class ReadByAScreenReader(PlanWindowTest):
@@ -411,6 +414,12 @@ class ReadByAScreenReader(PlanWindowTest):
                 except x_session.Timeout:
                     raise self.failureException(f"the chart reads {chart.description!r}") from None
                 self.assertEqual([row[:3] for row in self.table_rows()], rows)
+
+    def test_the_menu_bar_reads_its_four_menus(self):
+        self.open_plan()
+        bar = self.find("Menüleiste", "menu bar")
+        self.assertEqual([bar.getChildAtIndex(i).name for i in range(bar.childCount)],
+                         ["Datei", "Bearbeiten", "Ansicht", "Hilfe"])
 
 
 if __name__ == "__main__":

@@ -17,6 +17,7 @@
 #include <QListWidget>
 #include <QSettings>
 #include <QSpinBox>
+#include <QStatusBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -289,8 +290,8 @@ TEST_F(PlanWindowTest, APickSendsTheProposedValueWithTheOtherInput)
     ASSERT_EQ(sent_.size(), 1u);
     EXPECT_EQ(sent_[0], Pair("103", "145"));
     EXPECT_EQ(Chart()->Scene().cursor, 103);
-    EXPECT_TRUE(Find<QLabel>("zusammenfassung")->text().contains("F1 = 103 MHz, F2 = 145 MHz"))
-        << Find<QLabel>("zusammenfassung")->text().toStdString();
+    const QString status = Find<QStatusBar>("statuszeile")->currentMessage();
+    EXPECT_TRUE(status.contains("F1 = 103 MHz, F2 = 145 MHz")) << status.toStdString();
     // A forbidden range's row sends nothing.
     Table()->setCurrentCell(1, 0);
     QTest::keyClick(Table(), Qt::Key_Return);

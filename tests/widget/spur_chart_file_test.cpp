@@ -67,21 +67,37 @@ TEST_F(SpurChartFile, APngHoldsTheChartsPixels)
         == painted.convertToFormat(QImage::Format_ARGB32));
 }
 
-TEST_F(SpurChartFile, TheQuestionsFileHasTheDefaultSizeAndTheWholeRange)
+TEST_F(SpurChartFile, TheQuestionsFileHasTheDefaultSizeTheWholeRangeAndTheQuestionAsTitle)
 {
     ASSERT_EQ(WriteSpurChart(PlanQuestion(ConverterExample), Path("plan.PNG")), std::nullopt);
-    const QImage written(Path("plan.PNG"));
+    const QImage written = QImage(Path("plan.PNG")).convertToFormat(QImage::Format_ARGB32);
     EXPECT_EQ(written.size(), DefaultChartSize);
-    const QImage painted
-        = SpurChartImage(chart_, { WholeView(chart_), std::nullopt }, DefaultChartSize);
-    EXPECT_TRUE(written.convertToFormat(QImage::Format_ARGB32)
-        == painted.convertToFormat(QImage::Format_ARGB32));
-    // The whole range at 1280x800, worked out as below: 129 to 130 MHz, forbidden, lie from
+    // Below the title line lies the untitled chart of the size less the line, pixel for pixel.
+    const QSize chartSize = DefaultChartSize - QSize(0, TitleHeight);
+    const QImage untitled = SpurChartImage(chart_, { WholeView(chart_), std::nullopt }, chartSize)
+                                .convertToFormat(QImage::Format_ARGB32);
+    EXPECT_TRUE(written.copy(QRect(QPoint(0, TitleHeight), chartSize)) == untitled);
+    EXPECT_EQ(ChartTitle(ConverterExample),
+        "quirnax --plan 100:130 144:146 --band 28:30 --order 5 --wanted \"f1 - f2\" --search f1");
+    bool titled = false;
+    for (int x = 0; x < written.width() && !titled; ++x)
+        titled = written.pixelColor(x, TitleHeight / 2).value() < 128;
+    EXPECT_TRUE(titled) << "no text in the title line";
+    // The whole range at 1280x776, worked out as below: 129 to 130 MHz, forbidden, lie from
     // column 74 + (129 - 99.1) * 1188 / 31.8 = 1191.02 to 1228.38.
-    EXPECT_TRUE(IsUnshaded(written.pixelColor(1190, 40)));
-    EXPECT_TRUE(IsShaded(written.pixelColor(1191, 40)));
-    EXPECT_TRUE(IsShaded(written.pixelColor(1227, 40)));
-    EXPECT_TRUE(IsUnshaded(written.pixelColor(1229, 40)));
+    const int row = TitleHeight + 40;
+    EXPECT_TRUE(IsUnshaded(written.pixelColor(1190, row)));
+    EXPECT_TRUE(IsShaded(written.pixelColor(1191, row)));
+    EXPECT_TRUE(IsShaded(written.pixelColor(1227, row)));
+    EXPECT_TRUE(IsUnshaded(written.pixelColor(1229, row)));
+
+    // SVG and PDF carry the question as the document's title too.
+    ASSERT_EQ(WriteSpurChart(PlanQuestion(ConverterExample), Path("plan.svg")), std::nullopt);
+    QFile svg(Path("plan.svg"));
+    ASSERT_TRUE(svg.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(svg.readAll().contains(
+        "<title>quirnax --plan 100:130 144:146 --band 28:30 --order 5 --wanted \"f1 - f2\" "
+        "--search f1</title>"));
 }
 
 TEST_F(SpurChartFile, SvgAndPdfShowTheSamePicture)
