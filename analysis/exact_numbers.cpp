@@ -37,18 +37,35 @@ std::string IntegerText(Integer value)
     return text;
 }
 
-// count * 10^-6 with six decimals.
-std::string MicrosText(Integer count)
+// count * 10^-decimals with that many decimals.
+std::string ScaledText(Integer count, int decimals)
 {
+    const std::size_t places = static_cast<std::size_t>(decimals);
     const bool negative = count < 0;
     const std::string digits = IntegerText(negative ? -count : count);
     std::string text = negative ? "-" : "";
-    if (digits.size() <= Decimals)
-        text += "0." + std::string(Decimals - digits.size(), '0') + digits;
+    if (digits.size() <= places)
+        text += "0." + std::string(places - digits.size(), '0') + digits;
     else
-        text += digits.substr(0, digits.size() - Decimals) + "."
-            + digits.substr(digits.size() - Decimals);
+        text += digits.substr(0, digits.size() - places) + "."
+            + digits.substr(digits.size() - places);
     return text;
+}
+
+// count * 10^-6 with six decimals.
+std::string MicrosText(Integer count)
+{
+    return ScaledText(count, Decimals);
+}
+
+// The whole number nearest the value, a tie to the even one.
+Integer Nearest(const Fraction& value)
+{
+    Integer count = Floor(value);
+    const Fraction beyond = value - Fraction(count, 1);
+    if (beyond > Fraction(1, 2) || (beyond == Fraction(1, 2) && count % 2 != 0))
+        ++count;
+    return count;
 }
 
 std::string WithoutBlanks(std::string_view text)
@@ -175,15 +192,24 @@ std::string SixDecimals(const Fraction& value, Rounding rounding)
     case Rounding::Up:
         count = Ceiling(micros);
         break;
-    case Rounding::Nearest: {
-        count = Floor(micros);
-        const Fraction beyond = micros - Fraction(count, 1);
-        if (beyond > Fraction(1, 2) || (beyond == Fraction(1, 2) && count % 2 != 0))
-            ++count;
+    case Rounding::Nearest:
+        count = Nearest(micros);
         break;
     }
-    }
     return MicrosText(count);
+}
+
+std::string DecimalText(const Fraction& value)
+{
+    constexpr int Places = PlanDecimals + 1;
+    Integer perMhz = 1;
+    for (int i = 0; i < Places; ++i)
+        perMhz *= 10;
+    std::string text = ScaledText(Nearest(value * Fraction(perMhz, 1)), Places);
+    text.erase(text.find_last_not_of('0') + 1);
+    if (text.back() == '.')
+        text.pop_back();
+    return text;
 }
 
 std::optional<PrintedRange> PrintedFreeRange(const FreeRange& range)

@@ -41,6 +41,11 @@ enum class Rounding {
 // The value with six decimals, "105.333333"; "-" only before a value that stays negative.
 std::string SixDecimals(const Fraction& value, Rounding rounding);
 
+// The value as a plain decimal without trailing zeros, exact for a multiple of 10^-10 (each of the
+// planner's frequencies and the middle of two), else to the nearest 10^-10: "103",
+// "145.0000000005".
+std::string DecimalText(const Fraction& value);
+
 // The printed ends of a free range, which hold only free values: the smallest and the largest
 // multiple of 10^-6 inside the range, an open end excluded, so that an open end moves at least
 // one step into the range. Nothing where the range holds no such multiple.

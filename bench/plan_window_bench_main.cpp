@@ -65,7 +65,7 @@ int main(int argc, char** argv)
 
     // Opening, as the main window's Ctrl+F does.
     const auto opened = Clock::now();
-    window::PlanHandle plan([](analysis::SearchedInput, const std::string&) {});
+    window::PlanHandle plan([](const std::string&, const std::string&) {});
     if (const auto failure = plan.Open(10, 12)) {
         std::fprintf(stderr, "cannot load the plan module: %s\n", failure->c_str());
         return 1;

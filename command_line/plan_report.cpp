@@ -2,6 +2,7 @@
 
 #include "analysis/exact_numbers.h"
 #include "analysis/mixer_products.h"
+#include "analysis/plan_margin.h"
 #include "command_line/report_format.h"
 #include "plan_window/plan_names.h"
 
@@ -45,12 +46,23 @@ std::string ProductsText(const std::vector<analysis::ForbiddingProduct>& product
     return text;
 }
 
+// The margin to six decimals and the nearest product, or "-" twice where no product is left.
+std::pair<std::string, std::string> MarginTexts(
+    const analysis::Proposal& proposal, const analysis::Searched& searched, std::string none)
+{
+    if (!proposal.margin)
+        return { none, none };
+    return { SixDecimals(proposal.margin->mhz, Rounding::Nearest),
+        ProductsText({ proposal.margin->nearest }, searched, "") };
+}
+
 std::string Count(std::size_t count, std::string_view one, std::string_view many)
 {
     return std::to_string(count) + " " + std::string(count == 1 ? one : many);
 }
 
-std::string Text(const analysis::Plan& plan, const analysis::Searched& searched)
+std::string Text(const analysis::Plan& plan, const std::vector<analysis::Proposal>& proposals,
+    const analysis::Searched& searched)
 {
     const analysis::Interval& range = searched.range;
     std::string text = std::string(analysis::NamesOf(Names, searched.input).searched) + " free in "
@@ -59,12 +71,16 @@ std::string Text(const analysis::Plan& plan, const analysis::Searched& searched)
         + SixDecimals(range.high - range.low, Rounding::Nearest) + " MHz\n";
 
     static constexpr auto FreeColumns
-        = std::to_array<ReportColumn>({ { "from", true }, { "to", true }, { "width", true } });
+        = std::to_array<ReportColumn>({ { "from", true }, { "to", true }, { "width", true },
+            { "proposed", true }, { "margin", true }, { "nearest" } });
     std::vector<ReportRow> free;
-    for (const analysis::FreeRange& range : plan.free) {
+    for (std::size_t i = 0; i < plan.free.size(); ++i) {
+        const analysis::FreeRange& range = plan.free[i];
         const analysis::PrintedRange ends = analysis::PrintedEnds(range);
-        free.push_back(
-            { ends.from, ends.to, SixDecimals(range.to - range.from, Rounding::Nearest) });
+        auto [margin, nearest] = MarginTexts(proposals[i], searched, "-");
+        free.push_back({ ends.from, ends.to, SixDecimals(range.to - range.from, Rounding::Nearest),
+            SixDecimals(proposals[i].value, Rounding::Nearest), std::move(margin),
+            std::move(nearest) });
     }
     if (!free.empty())
         text += "\nFree:\n" + AlignedColumns(FreeColumns, free);
@@ -83,27 +99,38 @@ std::string Text(const analysis::Plan& plan, const analysis::Searched& searched)
     return text;
 }
 
-// One record a range, free and forbidden interleaved by frequency, the kind saying which.
-std::string Csv(const analysis::Plan& plan, const analysis::Searched& searched)
+// One record a range, free and forbidden interleaved by frequency, the kind saying which; a free
+// range also has its proposed value, its margin and the nearest product.
+std::string Csv(const analysis::Plan& plan, const std::vector<analysis::Proposal>& proposals,
+    const analysis::Searched& searched)
 {
-    static constexpr auto Columns = std::to_array<ReportColumn>({ { "kind" }, { "from" }, { "to" },
-        { "width" }, { "exact_from" }, { "exact_to" }, { "products" } });
+    static constexpr auto Columns = std::to_array<ReportColumn>(
+        { { "kind" }, { "from" }, { "to" }, { "width" }, { "exact_from" }, { "exact_to" },
+            { "products" }, { "proposed" }, { "exact_proposed" }, { "margin" }, { "nearest" } });
     struct Record {
         Fraction from;
         ReportRow row;
     };
     std::vector<Record> records;
     const auto add = [&](std::string kind, const analysis::PrintedRange& ends, const Fraction& from,
-                         const Fraction& to, std::string products) {
-        records.push_back({ from,
-            { std::move(kind), ends.from, ends.to, SixDecimals(to - from, Rounding::Nearest),
-                analysis::FractionText(from), analysis::FractionText(to), std::move(products) } });
+                         const Fraction& to, std::string products, ReportRow proposal) {
+        ReportRow row { std::move(kind), ends.from, ends.to,
+            SixDecimals(to - from, Rounding::Nearest), analysis::FractionText(from),
+            analysis::FractionText(to), std::move(products) };
+        std::ranges::move(proposal, std::back_inserter(row));
+        records.push_back({ from, std::move(row) });
     };
-    for (const analysis::FreeRange& range : plan.free)
-        add("free", analysis::PrintedEnds(range), range.from, range.to, "");
+    for (std::size_t i = 0; i < plan.free.size(); ++i) {
+        const analysis::FreeRange& range = plan.free[i];
+        auto [margin, nearest] = MarginTexts(proposals[i], searched, "");
+        add("free", analysis::PrintedEnds(range), range.from, range.to, "",
+            { SixDecimals(proposals[i].value, Rounding::Nearest),
+                analysis::FractionText(proposals[i].value), std::move(margin),
+                std::move(nearest) });
+    }
     for (const analysis::ForbiddenRange& range : plan.forbidden)
         add("forbidden", analysis::PrintedEnds(range), range.from, range.to,
-            ProductsText(range.products, searched, "; "));
+            ProductsText(range.products, searched, "; "), { "", "", "", "" });
     std::ranges::stable_sort(records, {}, &Record::from);
     std::vector<ReportRow> rows;
     for (Record& record : records)
@@ -133,22 +160,39 @@ QJsonObject Ends(const Fraction& from, bool fromIncluded, const Fraction& to, bo
         { "to_mhz", analysis::ToDouble(to) } };
 }
 
-std::string Json(QJsonObject report, const analysis::Plan& plan, const analysis::Searched& searched)
+// A product as the JSON report lists it.
+QJsonObject ProductObject(
+    const analysis::ForbiddingProduct& product, const analysis::Searched& searched)
+{
+    QJsonObject object { { "m", product.m }, { "n", product.n }, { "order", product.order },
+        { "expression", ToQString(Expression(product, searched)) } };
+    if (product.image)
+        object.insert("image", true);
+    return object;
+}
+
+std::string Json(QJsonObject report, const analysis::Plan& plan,
+    const std::vector<analysis::Proposal>& proposals, const analysis::Searched& searched)
 {
     QJsonArray free;
-    for (const analysis::FreeRange& range : plan.free)
-        free.append(Ends(range.from, range.fromIncluded, range.to, range.toIncluded));
+    for (std::size_t i = 0; i < plan.free.size(); ++i) {
+        const analysis::FreeRange& range = plan.free[i];
+        const analysis::Proposal& proposal = proposals[i];
+        QJsonObject entry = Ends(range.from, range.fromIncluded, range.to, range.toIncluded);
+        entry.insert("proposed", ToQString(analysis::FractionText(proposal.value)));
+        entry.insert("margin_mhz",
+            proposal.margin ? QJsonValue(analysis::ToDouble(proposal.margin->mhz)) : QJsonValue());
+        entry.insert("nearest",
+            proposal.margin ? QJsonValue(ProductObject(proposal.margin->nearest, searched))
+                            : QJsonValue());
+        free.append(entry);
+    }
     QJsonArray forbidden;
     for (const analysis::ForbiddenRange& range : plan.forbidden) {
         QJsonObject entry = Ends(range.from, true, range.to, true);
         QJsonArray products;
-        for (const analysis::ForbiddingProduct& product : range.products) {
-            QJsonObject object { { "m", product.m }, { "n", product.n }, { "order", product.order },
-                { "expression", ToQString(Expression(product, searched)) } };
-            if (product.image)
-                object.insert("image", true);
-            products.append(object);
-        }
+        for (const analysis::ForbiddingProduct& product : range.products)
+            products.append(ProductObject(product, searched));
         entry.insert("products", products);
         forbidden.append(entry);
     }
@@ -194,12 +238,15 @@ std::variant<std::string, analysis::PlanRefusal> PlanReport(const Invocation& in
         return *refusal;
     const analysis::Plan& plan = std::get<analysis::Plan>(answer);
     const analysis::Searched searched = analysis::SearchedOf(question);
+    // The question was answered, so its forms are there.
+    const std::vector<analysis::Proposal> proposals
+        = analysis::ProposalsOf(std::get<analysis::PlanForms>(analysis::FormsOf(question)), plan);
     if (invocation.format == Format::Csv)
-        return Csv(plan, searched);
+        return Csv(plan, proposals, searched);
     if (invocation.format == Format::Json)
-        return Json(
-            std::visit([](const auto& asked) { return Inputs(asked); }, question), plan, searched);
-    return Text(plan, searched);
+        return Json(std::visit([](const auto& asked) { return Inputs(asked); }, question), plan,
+            proposals, searched);
+    return Text(plan, proposals, searched);
 }
 
 } // namespace command_line

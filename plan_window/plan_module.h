@@ -24,9 +24,9 @@ struct ChartRequest {
     int height;
 };
 
-// Puts a value chosen in the planning window, as a plain decimal text, into the main window's
-// field of F1 or F2.
-using InputSender = std::function<void(analysis::SearchedInput input, const std::string& text)>;
+// Puts the pair of inputs that a value picked in the planning window makes, each as a plain
+// decimal text, into the main window's fields of F1 and F2.
+using InputSender = std::function<void(const std::string& f1, const std::string& f2)>;
 
 // The module could not be loaded, with the reason.
 struct ModuleNotLoaded {

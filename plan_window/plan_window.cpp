@@ -1,6 +1,8 @@
 #include "plan_window/plan_window.h"
 
 #include "analysis/exact_numbers.h"
+#include "analysis/plan_margin.h"
+#include "analysis/proposed_value.h"
 #include "plan_window/plan_inputs.h"
 #include "plan_window/plan_texts.h"
 #include "plan_window/question_tab.h"
@@ -129,13 +131,6 @@ public:
 protected:
     QSplitterHandle* createHandle() override { return new GripHandle(orientation(), this); }
 };
-
-bool Holds(const analysis::FreeRange& range, const analysis::Fraction& value)
-{
-    const bool afterFrom = range.fromIncluded ? value >= range.from : value > range.from;
-    const bool beforeTo = range.toIncluded ? value <= range.to : value < range.to;
-    return afterFrom && beforeTo;
-}
 
 } // namespace
 
@@ -271,7 +266,9 @@ void PlanWindow::ShowChart(analysis::SpurChart chart)
     SetStale(false);
     ShowSummary(Summary(chart));
     chart_->setAccessibleDescription(ChartDescription(chart));
-    table_->ShowPlan(chart);
+    table_->ShowPlan(chart,
+        analysis::ProposalsOf(
+            std::get<analysis::PlanForms>(analysis::FormsOf(*question_)), chart.plan));
     chart_->SetChart(std::move(chart));
     ShowCursor();
 }
@@ -327,46 +324,43 @@ void PlanWindow::ShowCursor()
 void PlanWindow::ChooseFreeRange(std::size_t index)
 {
     const analysis::SpurChart* chart = chart_->Chart();
-    if (!chart || index >= chart->plan.free.size())
-        return;
-    const analysis::FreeRange& range = chart->plan.free[index];
-    // The middle to six decimals, or where that leaves a narrow range, its first printed value.
-    if (Choose(PlainMhz((range.from + range.to) / 2).toStdString()))
-        return;
-    if (const auto printed = analysis::PrintedFreeRange(range))
-        Choose(printed->from);
+    if (chart && index < chart->plan.free.size())
+        Pick(analysis::ProposedValue(chart->plan.free[index]));
 }
 
 void PlanWindow::ChooseValue(double x)
 {
-    Choose(PlainMhz(x).toStdString());
+    const analysis::SpurChart* chart = chart_->Chart();
+    const std::optional<analysis::Fraction> value
+        = analysis::ReadExactFrequency(PlainMhz(x).toStdString());
+    if (!chart || !value)
+        return;
+    for (const analysis::FreeRange& range : chart->plan.free) {
+        if (analysis::Holds(range, *value))
+            return Pick(analysis::RoundValueNear(range, *value));
+    }
 }
 
-bool PlanWindow::Choose(const std::string& text)
+void PlanWindow::Pick(const analysis::Fraction& value)
 {
     const analysis::SpurChart* chart = chart_->Chart();
-    const std::optional<analysis::Fraction> value = analysis::ReadExactFrequency(text);
-    if (!chart || !chart_->isEnabled() || !value
-        || std::ranges::none_of(
-            chart->plan.free, [&](const analysis::FreeRange& r) { return Holds(r, *value); }))
-        return false;
-    const double mhz = analysis::ToDouble(*value);
-    switch (chart->search) {
-    case analysis::SearchedInput::F1:
-        mainF1_ = mhz;
-        break;
-    case analysis::SearchedInput::F2:
-        mainF2_ = mhz;
-        break;
-    case analysis::SearchedInput::If:
-        chosenIf_ = mhz;
-        ShowCursor();
-        return true;
-    }
+    if (!chart || !question_)
+        return;
+    const analysis::PickedInputs inputs = analysis::PickedInputsOf(*question_, value);
+    const std::string f1 = analysis::DecimalText(inputs.f1);
+    const std::string f2 = analysis::DecimalText(inputs.f2);
+    mainF1_ = analysis::ToDouble(inputs.f1);
+    mainF2_ = analysis::ToDouble(inputs.f2);
+    if (chart->search == analysis::SearchedInput::If)
+        chosenIf_ = analysis::ToDouble(value);
     ShowCursor();
+    // Until the next message: the pair handed on, in full.
+    statusBar_->showMessage(
+        QStringLiteral("Gewählt: %1 = %2 MHz; ins Hauptfenster F1 = %3 MHz, F2 = %4 MHz.")
+            .arg(SearchedName(chart->search), QString::fromStdString(analysis::DecimalText(value)),
+                QString::fromStdString(f1), QString::fromStdString(f2)));
     if (sender_)
-        sender_(chart->search, text);
-    return true;
+        sender_(f1, f2);
 }
 
 QMenuBar* PlanWindow::BuildMenus()

@@ -38,8 +38,10 @@ public:
     // place yet, it opens beside the active window, the main one.
     void Present();
 
-    // The converter's free value chosen (in the table or on the chart), sent to the main window
-    // as its text, which lies in the free range; the receiver's IF only moves the cursor.
+    // A free range picked in the table gives its proposed value; a click on the chart the value
+    // in the free range under the pointer rounded as coarsely as the range allows. The value and
+    // the other input (analysis::PickedInputsOf) go to the main window; the status line shows
+    // them in full.
     void ChooseFreeRange(std::size_t index);
     void ChooseValue(double x);
 
@@ -65,8 +67,7 @@ private:
     void SetStale(bool stale);
     void ShowSummary(const QString& text);
     void ShowCursor();
-    // Sends the text where it is a value inside one of the chart's free ranges.
-    bool Choose(const std::string& text);
+    void Pick(const analysis::Fraction& value);
     void SaveSettings() const;
     void RestoreSettings();
     QMenuBar* BuildMenus();

@@ -8,6 +8,7 @@
 #include <QClipboard>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QScrollBar>
 #include <QStringList>
 #include <QStyle>
 #include <QToolTip>
@@ -19,12 +20,14 @@ namespace plan_window {
 namespace {
 
 const QStringList Headers { QStringLiteral("Bereich"), QStringLiteral("von (MHz)"),
-    QStringLiteral("bis (MHz)"), QStringLiteral("Breite (MHz)"), QStringLiteral("Produkte") };
+    QStringLiteral("bis (MHz)"), QStringLiteral("Breite (MHz)"), QStringLiteral("Vorschlag (MHz)"),
+    QStringLiteral("Abstand (MHz)"), QStringLiteral("Nächstes Produkt"),
+    QStringLiteral("Produkte") };
 
 constexpr int FreeIndexRole = Qt::UserRole;
 constexpr int NoFreeRange = -1;
 constexpr int FirstNumberColumn = 1;
-constexpr int LastNumberColumn = 3;
+constexpr int LastNumberColumn = 5;
 // Light tints of the chart's free marks and forbidden shading.
 const QColor FreeTint(226, 243, 229);
 const QColor ForbiddenTint(251, 228, 227);
@@ -86,7 +89,7 @@ RangeTable::RangeTable(QWidget* parent)
     setSortingEnabled(true);
     sortByColumn(FirstNumberColumn, Qt::AscendingOrder);
 
-    auto* take = new QAction(QStringLiteral("Bereichsmitte übernehmen"), this);
+    auto* take = new QAction(QStringLiteral("Vorschlag übernehmen"), this);
     // The window's menu holds the key Ctrl+C, which copies the table too.
     auto* copy = new QAction(QStringLiteral("Kopieren"), this);
     connect(take, &QAction::triggered, this, [this] { ChooseRow(currentRow()); });
@@ -98,7 +101,8 @@ RangeTable::RangeTable(QWidget* parent)
         [this](const QModelIndex& index) { ChooseRow(index.row()); });
 }
 
-void RangeTable::ShowPlan(const analysis::SpurChart& chart)
+void RangeTable::ShowPlan(
+    const analysis::SpurChart& chart, const std::vector<analysis::Proposal>& proposals)
 {
     struct Row {
         QString kind;
@@ -107,18 +111,22 @@ void RangeTable::ShowPlan(const analysis::SpurChart& chart)
         analysis::Fraction to;
         QString products;
         int freeIndex;
+        const analysis::Proposal* proposal; // a free range's
     };
     std::vector<Row> rows;
     const analysis::Plan& plan = chart.plan;
     for (std::size_t i = 0; i < plan.free.size(); ++i) {
         const analysis::FreeRange& range = plan.free[i];
         rows.push_back({ QStringLiteral("frei"), analysis::PrintedEnds(range), range.from, range.to,
-            QString(), static_cast<int>(i) });
+            QString(), static_cast<int>(i), &proposals[i] });
     }
     for (const analysis::ForbiddenRange& range : plan.forbidden) {
         rows.push_back({ QStringLiteral("gesperrt"), analysis::PrintedEnds(range), range.from,
-            range.to, ProductsLabel(chart, range.products), NoFreeRange });
+            range.to, ProductsLabel(chart, range.products), NoFreeRange, nullptr });
     }
+    const auto mhz = [](const analysis::Fraction& value) {
+        return QString::fromStdString(analysis::SixDecimals(value, analysis::Rounding::Nearest));
+    };
 
     // Rows are placed unsorted, then sorted once by the column the user chose.
     setSortingEnabled(false);
@@ -129,12 +137,27 @@ void RangeTable::ShowPlan(const analysis::SpurChart& chart)
         const analysis::Fraction width = row.to - row.from;
         Cell* cells[] = { new Cell(row.kind, std::nullopt),
             new Cell(QString::fromStdString(row.ends.from), row.from),
-            new Cell(QString::fromStdString(row.ends.to), row.to),
-            new Cell(
-                QString::fromStdString(analysis::SixDecimals(width, analysis::Rounding::Nearest)),
-                width),
-            new Cell(row.products, std::nullopt) };
+            new Cell(QString::fromStdString(row.ends.to), row.to), new Cell(mhz(width), width),
+            nullptr, nullptr, nullptr, new Cell(row.products, std::nullopt) };
+        // The proposal's cells: empty for a forbidden range, a dash where no product is left.
+        const analysis::Proposal* proposal = row.proposal;
+        const analysis::Margin* margin
+            = proposal && proposal->margin ? &*proposal->margin : nullptr;
+        cells[4] = proposal ? new Cell(mhz(proposal->value), proposal->value)
+                            : new Cell(QString(), std::nullopt);
+        cells[5] = margin ? new Cell(mhz(margin->mhz), margin->mhz)
+                          : new Cell(proposal ? QStringLiteral("–") : QString(), std::nullopt);
+        QString nearest;
+        if (margin)
+            nearest = ProductLabel(chart, margin->nearest);
+        else if (proposal)
+            nearest = QStringLiteral("keines");
+        cells[6] = new Cell(nearest, std::nullopt);
         for (int c = 0; c < columnCount(); ++c) {
+            // A number column's empty or dashed cell aligns as its numbers do.
+            const bool number = c >= FirstNumberColumn && c <= LastNumberColumn;
+            cells[c]->setTextAlignment(
+                (number ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
             cells[c]->setData(FreeIndexRole, row.freeIndex);
             cells[c]->setBackground(row.freeIndex == NoFreeRange ? ForbiddenTint : FreeTint);
             setItem(r, c, cells[c]);
@@ -204,8 +227,9 @@ void RangeTable::CopyRows()
 
 int RangeTable::HeightForRows(int rows) const
 {
+    // With room for a horizontal scroll bar, which the columns need where the window is narrow.
     return horizontalHeader()->sizeHint().height() + rows * verticalHeader()->defaultSectionSize()
-        + 2 * frameWidth();
+        + horizontalScrollBar()->sizeHint().height() + 2 * frameWidth();
 }
 
 QSize RangeTable::sizeHint() const

@@ -1,12 +1,14 @@
 // The planning window's table of the free and forbidden ranges with the products that forbid each:
 // the ends as the command line prints them (a free range's rounded inwards, a forbidden one's
-// outwards). It sorts by any column, the numbers by their exact values, ascending by "von" at
+// outwards), and a free range's proposed value with the margin there and the nearest product.
+// It sorts by any column, the numbers by their exact values, ascending by "von" at
 // first; free and forbidden rows are tinted, and a cell cut short shows its text as a tooltip.
 // Its rows copy as tab-separated text with Ctrl+C or from its menu, and all of them make a CSV
 // file; a free range's row chosen (Enter, a double click, the menu) is reported by its place in
 // the plan.
 #pragma once
 
+#include "analysis/plan_margin.h"
 #include "analysis/spur_chart.h"
 
 #include <QString>
@@ -14,6 +16,7 @@
 #include <cstddef>
 #include <optional>
 #include <set>
+#include <vector>
 
 namespace plan_window {
 
@@ -22,7 +25,10 @@ class RangeTable : public QTableWidget {
 public:
     explicit RangeTable(QWidget* parent);
 
-    void ShowPlan(const analysis::SpurChart& chart);
+    // A free range's row also gives its proposed value, the margin there and the nearest
+    // product, by the plan's free ranges.
+    void ShowPlan(
+        const analysis::SpurChart& chart, const std::vector<analysis::Proposal>& proposals);
     void ShowNothing();
 
     // The free range a row stands for, by its index in the plan's free ranges; nothing for a

@@ -40,9 +40,7 @@ Tquirb::Tquirb(StartTexts start, const plan_window::PlanEntries* plan)
     , Spektrum(ControlNamed("Spektrum"))
     , runControls_(BindRunControls(*this, *this))
     , start_(std::move(start))
-    , plan_([this](analysis::SearchedInput input,
-                const std::string& text) { EnterInput(input, text); },
-          plan)
+    , plan_([this](const std::string& f1, const std::string& f2) { EnterInputs(f1, f2); }, plan)
 {
     BindEvents();
     FormCreate();
@@ -78,9 +76,10 @@ void Tquirb::ShowMessage(std::string_view text)
         heldMessage_ = text;
 }
 
-void Tquirb::EnterInput(analysis::SearchedInput input, std::string_view text)
+void Tquirb::EnterInputs(std::string_view f1, std::string_view f2)
 {
-    (input == analysis::SearchedInput::F1 ? FE1 : FE2).SetText(text);
+    FE1.SetText(f1);
+    FE2.SetText(f2);
     SpektrumClick(Spektrum);
 }
 

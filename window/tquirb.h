@@ -53,9 +53,9 @@ public:
 
 private:
     void BindEvents();
-    // A value chosen in the planning window: put into the field of F1 or F2, then the analysis
-    // runs, as Spektrum does.
-    void EnterInput(analysis::SearchedInput input, std::string_view text);
+    // The pair of a value picked in the planning window: put into the fields of F1 and F2, then
+    // the analysis runs, as Spektrum does.
+    void EnterInputs(std::string_view f1, std::string_view f2);
 
     toolkit::Control& Infohelp;
     toolkit::Control& HilfeEin;

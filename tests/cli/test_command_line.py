@@ -92,9 +92,9 @@ PLAN_TRANSVERTER_TEXT = """\
 F1 free in 2 ranges, 27.000000 of 30.000000 MHz
 
 Free:
-      from          to      width
-100.000000  105.333333   5.333333
-107.333334  128.999999  21.666667
+      from          to      width    proposed     margin  nearest
+100.000000  105.333333   5.333333  103.000000   7.000000  3*f1 - 2*f2 (order 5)
+107.333334  128.999999  21.666667  118.000000  22.000000  2*f2 - 2*f1 (order 4)
 
 Forbidden:
       from          to     width  products
@@ -105,14 +105,15 @@ Forbidden:
 # A receiver for 144-146 MHz with a 0.5 MHz wide IF and a high LO, its IF searched from 1 to 140.
 PLAN_RECEIVER = ["--plan-if", "144:146", "--if", "1:140", "--bandwidth", "0.5", "--order", "5"]
 PLAN_RECEIVER_CSV = (
-    "kind,from,to,width,exact_from,exact_to,products\r\n"
+    "kind,from,to,width,exact_from,exact_to,products,proposed,exact_proposed,margin,nearest\r\n"
     "forbidden,1.000000,3.750000,2.750000,1,15/4,"
-    "\"rf - lo (order 2, image); 2*lo - 2*rf (order 4)\"\r\n"
-    "free,3.750001,46.749999,43.000000,15/4,187/4,\r\n"
-    "forbidden,46.750000,49.916667,3.166667,187/4,599/12,3*rf - 2*lo (order 5)\r\n"
-    "free,49.916667,70.999999,21.083333,599/12,71,\r\n"
-    "forbidden,71.000000,74.000000,3.000000,71,74,2*rf - lo (order 3)\r\n"
-    "free,74.000001,140.000000,66.000000,74,140,\r\n")
+    "\"rf - lo (order 2, image); 2*lo - 2*rf (order 4)\",,,,\r\n"
+    "free,3.750001,46.749999,43.000000,15/4,187/4,,25.000000,25,21.250000,2*lo - 2*rf (order 4)\r\n"
+    "forbidden,46.750000,49.916667,3.166667,187/4,599/12,3*rf - 2*lo (order 5),,,,\r\n"
+    "free,49.916667,70.999999,21.083333,599/12,71,,60.000000,60,22.000000,2*rf - lo (order 3)\r\n"
+    "forbidden,71.000000,74.000000,3.000000,71,74,2*rf - lo (order 3),,,,\r\n"
+    "free,74.000001,140.000000,66.000000,74,140,,107.000000,107,33.250000,"
+    "3*rf - 2*lo (order 5)\r\n")
 
 
 def plan_json(check):
@@ -270,7 +271,15 @@ CASES = [
                                           ("129", "130", True, True)]
         and plan["free"][0]["to_mhz"] == 316 / 3
         and plan["f1"] == {"from": "100", "to": "130"} and plan["search"] == "f1"
-        and plan["wanted"] == [{"m": 1, "n": -1, "expression": "f2 - f1"}])),
+        and plan["wanted"] == [{"m": 1, "n": -1, "expression": "f2 - f1"}]
+        and [(e["proposed"], e["margin_mhz"], e["nearest"]) for e in plan["free"]] == [
+            ("103", 7, {"m": 3, "n": -2, "order": 5, "expression": "3*f1 - 2*f2"}),
+            ("118", 22, {"m": 2, "n": -2, "order": 4, "expression": "2*f2 - 2*f1"})])),
+    Case("no product left: no margin", ["--plan", "100:130", "144:146", "--band", "28:30",
+         "--order", "1", "--wanted", "1,0", "--wanted", "0,1", "--search", "f1", "--format",
+         "json"], 0,
+         plan_json(lambda plan, ranges: [(e["proposed"], e["margin_mhz"], e["nearest"])
+                                         for e in plan["free"]] == [("115", None, None)])),
     Case("receiver's IF", [*PLAN_RECEIVER, "--format", "csv"], 0, PLAN_RECEIVER_CSV),
     Case("receiver's image in JSON", [*PLAN_RECEIVER, "--format", "json"], 0, plan_json(
         lambda plan, ranges: plan["forbidden"][0]["products"][0] == {

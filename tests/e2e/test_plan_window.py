@@ -1,7 +1,7 @@
 """The planning window "Frequenzplan" under a real window manager (openbox), driven by real keys
 and clicks: Ctrl+F in the main window opens it with the main window's inputs, the keyboard
-changes its question and it answers at once, a click into a free range of its chart puts the value
-into the main window, which runs, its chart is pixel for pixel the chart that --chart writes for
+changes its question and it answers at once, a free row double-clicked or a click into a free range
+of its chart gives the main window a pair of inputs, which runs at once, its chart is pixel for pixel the chart that --chart writes for
 the same question and size, and a screen reader reads its table and its chart through AT-SPI.
 
 What the window shows is read as a screen reader reads it (names, texts, the table's cells and
@@ -192,6 +192,29 @@ class PlanWindowTest(window_tests.ProgramTest):
         """Off both windows, so that no tooltip nor hover shows."""
         self.server.xdotool("mousemove", "1590", "990")
 
+    def main_field_text(self, name):
+        field = self.find(name, "text", root=self.application.getChildAtIndex(0))
+        return field.queryText().getText(0, -1)
+
+    def main_fields(self):
+        return self.main_field_text("F1 in MHz"), self.main_field_text("F2 in MHz")
+
+    def side_by_side(self):
+        """The planning window at its least size in the screen's top left corner, the main window
+        right of it, so that neither hides the other's pixels."""
+        self.server.xdotool("windowsize", str(self.plan_window), "860", "560",
+                            "windowmove", str(self.plan_window), "0", "0")
+        self.server.xdotool("windowmove", str(self.program.window), "940", "0")
+        wait_for(lambda: self.server.geometry(self.plan_window)[2] == 860
+                 and self.server.framed_geometry(self.plan_window)[0] < 20,
+                 "the planning window's new place and size")
+        plan = self.server.framed_geometry(self.plan_window)
+        main = wait_for(lambda: (lambda x, y, width, height: (x, y, width, height)
+                                 if x >= plan[0] + plan[2] else None)(
+            *self.server.framed_geometry(self.program.window)), "the main window's new place")
+        self.program.x, self.program.y, _, _ = self.server.geometry(self.program.window)
+        self.assertLessEqual(main[0] + main[2], 1600)
+
     def chart_comparison(self, chart, question=FIRST_QUESTION):
         """Writes the question's chart with --chart, its chart area at the size of the window's
         chart below the file's title line; returns a function that takes a screenshot and gives
@@ -261,17 +284,24 @@ class RecomputedOnKeys(PlanWindowTest):
         steps = [
             (lambda: (self.server.press("ctrl+a"), self.server.type_text("3")),
              "F1 frei in 1 Bereich: 30 von 30 MHz.",
-             [("frei", "100.000000", "130.000000", "30.000000", "")]),
+             [("frei", "100.000000", "130.000000", "30.000000", "115.000000", "54.000000",
+               "2*f1 - f2 (Ordnung 3)", "")]),
             (lambda: self.server.press("Up"),
              "F1 frei in 1 Bereich: 29 von 30 MHz.",
-             [("frei", "100.000000", "128.999999", "29.000000", ""),
-              ("gesperrt", "129.000000", "130.000000", "1.000000", "2*f2 - 2*f1 (Ordnung 4)")]),
+             [("frei", "100.000000", "128.999999", "29.000000", "114.000000", "30.000000",
+               "2*f2 - 2*f1 (Ordnung 4)", ""),
+              ("gesperrt", "129.000000", "130.000000", "1.000000", "", "", "",
+               "2*f2 - 2*f1 (Ordnung 4)")]),
             (lambda: self.server.press("Up"),
              "F1 frei in 2 Bereichen: 27 von 30 MHz.",
-             [("frei", "100.000000", "105.333333", "5.333333", ""),
-              ("gesperrt", "105.333333", "107.333334", "2.000000", "3*f1 - 2*f2 (Ordnung 5)"),
-              ("frei", "107.333334", "128.999999", "21.666667", ""),
-              ("gesperrt", "129.000000", "130.000000", "1.000000", "2*f2 - 2*f1 (Ordnung 4)")]),
+             [("frei", "100.000000", "105.333333", "5.333333", "103.000000", "7.000000",
+               "3*f1 - 2*f2 (Ordnung 5)", ""),
+              ("gesperrt", "105.333333", "107.333334", "2.000000", "", "", "",
+               "3*f1 - 2*f2 (Ordnung 5)"),
+              ("frei", "107.333334", "128.999999", "21.666667", "118.000000", "22.000000",
+               "2*f2 - 2*f1 (Ordnung 4)", ""),
+              ("gesperrt", "129.000000", "130.000000", "1.000000", "", "", "",
+               "2*f2 - 2*f1 (Ordnung 4)")]),
         ]
         for act, summary, rows in steps:
             with self.subTest(summary=summary):
@@ -305,39 +335,19 @@ class ChartAsTheFile(PlanWindowTest):
 class ChosenOnTheChart(PlanWindowTest):
     arguments = ("10", "145")
 
-    def main_field_text(self, name):
-        field = self.find(name, "text", root=self.application.getChildAtIndex(0))
-        return field.queryText().getText(0, -1)
-
-    def side_by_side(self):
-        """The planning window at its least size in the screen's top left corner, the main window
-        right of it, so that neither hides the other's pixels."""
-        self.server.xdotool("windowsize", str(self.plan_window), "860", "560",
-                            "windowmove", str(self.plan_window), "0", "0")
-        self.server.xdotool("windowmove", str(self.program.window), "940", "0")
-        wait_for(lambda: self.server.geometry(self.plan_window)[2] == 860
-                 and self.server.framed_geometry(self.plan_window)[0] < 20,
-                 "the planning window's new place and size")
-        plan = self.server.framed_geometry(self.plan_window)
-        main = wait_for(lambda: (lambda x, y, width, height: (x, y, width, height)
-                                 if x >= plan[0] + plan[2] else None)(
-            *self.server.framed_geometry(self.program.window)), "the main window's new place")
-        self.program.x, self.program.y, _, _ = self.server.geometry(self.program.window)
-        self.assertLessEqual(main[0] + main[2], 1600)
-
-    def test_a_click_into_a_free_range_puts_the_value_into_the_searched_field_which_runs(self):
+    def test_a_click_into_a_free_range_gives_the_main_window_a_rounded_pair_which_runs(self):
         """The middle of the chart lies in the middle of the searched range, which is free in
-        both cases: 115 MHz for F1 (free from 107.333334 to 128.999999), 147 MHz for F2 (free
-        from 144 to 150 with F1 at 100). The searched field takes the value, the other keeps
-        its own, and the main window draws the spectrum of the new pair."""
+        both cases, and a click there rounds to whole MHz: 115 MHz for F1 (free from 107.333334
+        to 128.999999) with F2 at the middle of 144 to 146, 147 MHz for F2 (free from 144 to
+        150) with F1 at 100. The main window takes both and draws the spectrum of the pair."""
         cases = [
-            ("F1", [], "F1 frei in 2 Bereichen: 27 von 30 MHz.", 115, (107.333334, 128.999999)),
+            ("F1", [], "F1 frei in 2 Bereichen: 27 von 30 MHz.", ("115", "145")),
             ("F2", [("F1 bis (MHz)", ""), ("F2 bis (MHz)", "150")],
-             "F2 frei in 1 Bereich: 6 von 6 MHz.", 147, (144, 150)),
+             "F2 frei in 1 Bereich: 6 von 6 MHz.", ("100", "147")),
         ]
         self.open_plan()
         self.side_by_side()
-        for searched, typed, summary, middle, free in cases:
+        for searched, typed, summary, pair in cases:
             with self.subTest(searched=searched):
                 for name, text in typed:
                     self.type_over(self.find(name, "text"), text)
@@ -346,24 +356,34 @@ class ChosenOnTheChart(PlanWindowTest):
                     self.click_on(self.find("F1", "combo box"))
                     self.server.press("Down", "Return")
                 self.wait_for_summary(summary)
-                fields = {"F1": self.main_field_text("F1 in MHz"),
-                          "F2": self.main_field_text("F2 in MHz")}
                 chart = self.find("Störprodukt-Diagramm")
                 _, _, width, height = self.plan_rect(chart)
                 self.click_on(chart, PLOT_LEFT_ROOM + (width - PLOT_LEFT_ROOM
                                                        - PLOT_RIGHT_ROOM) // 2, height // 2)
-                name = f"{searched} in MHz"
-                chosen = wait_for(lambda: (lambda text: text if text != fields[searched]
-                                           else None)(self.main_field_text(name)),
-                                  f"the main window's {searched} to change")
-                value = float(chosen)
-                self.assertAlmostEqual(value, middle, delta=0.1, msg=chosen)
-                self.assertTrue(free[0] <= value <= free[1], chosen)
-                other = "F2" if searched == "F1" else "F1"
-                self.assertEqual(self.main_field_text(f"{other} in MHz"), fields[other])
-                f1, f2 = (value, float(fields["F2"])) if searched == "F1" else (
-                    float(fields["F1"]), value)
-                self.assert_chart_shows(f1, f2)
+                wait_for(lambda: self.main_fields() == pair,
+                         f"the main window's F1 and F2 to read {pair}")
+                self.assert_chart_shows(*map(float, pair))
+
+
+class PickedFromTheTable(PlanWindowTest):
+    """The program's defaults, 10 and 12, are no pair of the plan: a pick sets both inputs."""
+
+    def test_a_double_clicked_free_row_gives_the_main_window_a_pair_that_runs(self):
+        self.open_plan()
+        self.side_by_side()
+        table = self.find("Freie und gesperrte Bereiche", "table")
+        left, top, width, height = self.screen_rect(table.queryTable().getAccessibleAt(0, 1))
+        self.server.xdotool("mousemove", str(left + width // 2), str(top + height // 2),
+                            "click", "--repeat", "2", "1")
+        # Free from 100 to 316/3: 103 MHz, the whole MHz nearest its middle; F2 from 144 to 146.
+        try:
+            wait_for(lambda: self.main_fields() == ("103", "145"),
+                     "the main window's F1 and F2 to read 103 and 145")
+        except x_session.Timeout:
+            raise self.failureException(f"the main window reads {self.main_fields()}") from None
+        self.assert_chart_shows(103, 145)
+        self.assertEqual(self.server.find_windows("^quirnax$"), [], "no message box")
+        self.assertTrue(self.server.find_windows(PLAN_TITLE), "the planning window stays")
 
 
 class ReadByAScreenReader(PlanWindowTest):
@@ -374,7 +394,8 @@ class ReadByAScreenReader(PlanWindowTest):
         table = self.find("Freie und gesperrte Bereiche", "table").queryTable()
         self.assertEqual([table.getColumnHeader(column).name
                           for column in range(table.nColumns)],
-                         ["Bereich", "von (MHz)", "bis (MHz)", "Breite (MHz)", "Produkte"])
+                         ["Bereich", "von (MHz)", "bis (MHz)", "Breite (MHz)", "Vorschlag (MHz)",
+                          "Abstand (MHz)", "Nächstes Produkt", "Produkte"])
         chart = self.find("Störprodukt-Diagramm")
         cases = [
             (None, [("frei", "100.000000", "105.333333"), ("gesperrt", "105.333333", "107.333334"),

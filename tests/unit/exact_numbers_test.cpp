@@ -165,6 +165,24 @@ TEST(ExactNumbers, WritesSixDecimalsRoundedAsAsked)
     }
 }
 
+TEST(ExactNumbers, WritesPlainDecimalsExactToTenDecimals)
+{
+    const std::pair<Fraction, const char*> cases[] = {
+        { 103, "103" },
+        { 0, "0" },
+        { Fraction(29, 2), "14.5" },
+        { Fraction(1, Billion), "0.000000001" },
+        { Fraction(290'000'000'001, 2 * Billion), "145.0000000005" }, // the middle of two steps
+        { Fraction(316, 3), "105.3333333333" },
+        { Fraction(2, 3), "0.6666666667" },
+        { 1'000'000, "1000000" },
+    };
+    for (const auto& [value, expected] : cases) {
+        SCOPED_TRACE(FractionText(value));
+        EXPECT_EQ(DecimalText(value), expected);
+    }
+}
+
 TEST(ExactNumbers, PrintedFreeRangeHoldsOnlyFreeValues)
 {
     struct Case {

@@ -135,9 +135,11 @@ TEST_F(PlanMenuTest, SavingWritesTheChartFileOfTheQuestionAndTheTableAsCsv)
     const QByteArray csv = Contents(Path("table.csv"));
     EXPECT_EQ(csv, Table()->Csv().toUtf8());
     EXPECT_TRUE(
-        csv.startsWith("Bereich,von (MHz),bis (MHz),Breite (MHz),Produkte\r\n"
-                       "frei,100.000000,105.333333,5.333333,\r\n"
-                       "gesperrt,105.333333,107.333334,2.000000,3*f1 - 2*f2 (Ordnung 5)\r\n"))
+        csv.startsWith("Bereich,von (MHz),bis (MHz),Breite (MHz),Vorschlag (MHz),Abstand (MHz),"
+                       "Nächstes Produkt,Produkte\r\n"
+                       "frei,100.000000,105.333333,5.333333,103.000000,7.000000,"
+                       "3*f1 - 2*f2 (Ordnung 5),\r\n"
+                       "gesperrt,105.333333,107.333334,2.000000,,,,3*f1 - 2*f2 (Ordnung 5)\r\n"))
         << csv.toStdString();
 }
 
@@ -209,7 +211,7 @@ TEST_F(PlanMenuTest, RowsAreTintedNumbersAlignRightAndCutCellsShowTheirText)
         EXPECT_EQ(free, tint.green() > tint.red()) << r;
         EXPECT_NE(tint, QColor(Qt::white)) << r;
         for (int c = 0; c < Table()->columnCount(); ++c) {
-            const bool number = c >= 1 && c <= 3;
+            const bool number = c >= 1 && c <= 5;
             EXPECT_EQ(bool(Table()->item(r, c)->textAlignment() & Qt::AlignRight), number) << c;
             EXPECT_EQ(Table()->horizontalHeaderItem(c)->textAlignment(),
                 Table()->item(r, c)->textAlignment())
@@ -217,11 +219,12 @@ TEST_F(PlanMenuTest, RowsAreTintedNumbersAlignRightAndCutCellsShowTheirText)
         }
     }
     const int forbidden = Column(0).indexOf("gesperrt");
-    const QModelIndex products = Table()->model()->index(forbidden, 4);
+    const int last = Table()->columnCount() - 1;
+    const QModelIndex products = Table()->model()->index(forbidden, last);
     Table()->horizontalHeader()->setStretchLastSection(false);
-    Table()->setColumnWidth(4, 40);
+    Table()->setColumnWidth(last, 40);
     EXPECT_EQ(Table()->CutText(products), "3*f1 - 2*f2 (Ordnung 5)");
-    Table()->setColumnWidth(4, 600);
+    Table()->setColumnWidth(last, 600);
     EXPECT_EQ(Table()->CutText(products), "");
     EXPECT_EQ(Table()->CutText(Table()->model()->index(forbidden, 1)), "");
 }

@@ -17,6 +17,7 @@
 #include <QListWidget>
 #include <QSettings>
 #include <QSpinBox>
+#include <QStatusBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -71,9 +72,7 @@ protected:
     void SetUp() override
     {
         window_ = std::make_unique<PlanWindow>(
-            [this](analysis::SearchedInput input, const std::string& text) {
-                sent_.emplace_back(input, text);
-            });
+            [this](const std::string& f1, const std::string& f2) { sent_.emplace_back(f1, f2); });
         window_->Present();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window_.get()));
     }
@@ -95,7 +94,8 @@ protected:
     }
 
     std::unique_ptr<PlanWindow> window_;
-    std::vector<std::pair<analysis::SearchedInput, std::string>> sent_;
+    // The pairs F1, F2 sent to the main window.
+    std::vector<std::pair<std::string, std::string>> sent_;
 };
 
 TEST_F(PlanWindowTest, ChartTableAndSolverAgreeOnEveryRange)
@@ -326,42 +326,47 @@ TEST_F(PlanWindowTest, AQuestionThePlannerRefusesMarksTheFieldsAtFault)
     }
 }
 
-TEST_F(PlanWindowTest, AFreeValueIsSentAsTheCursorShowsIt)
+TEST_F(PlanWindowTest, APickSendsTheProposedValueWithTheOtherInput)
 {
-    // A row: the middle of the free range from 100 to 316/3.
+    using Pair = std::pair<std::string, std::string>;
+    // A row: free from 100 to 316/3, whose coarsest value nearest its middle is 103 MHz, with F2
+    // at the middle of 144 to 146.
     Table()->setFocus();
     Table()->setCurrentCell(0, 0);
     QTest::keyClick(Table(), Qt::Key_Return);
     ASSERT_EQ(sent_.size(), 1u);
-    EXPECT_EQ(sent_[0], std::pair(analysis::SearchedInput::F1, std::string("102.666667")));
-    EXPECT_EQ(Chart()->Scene().cursor, 102.666667);
+    EXPECT_EQ(sent_[0], Pair("103", "145"));
+    EXPECT_EQ(Chart()->Scene().cursor, 103);
+    const QString status = Find<QStatusBar>("statuszeile")->currentMessage();
+    EXPECT_TRUE(status.contains("F1 = 103 MHz, F2 = 145 MHz")) << status.toStdString();
     // A forbidden range's row sends nothing.
     Table()->setCurrentCell(1, 0);
     QTest::keyClick(Table(), Qt::Key_Return);
     EXPECT_EQ(sent_.size(), 1u);
 
-    // A click into a free range of the chart, once no double click follows.
-    // The converter's view runs from 99.1 to 130.9 MHz over the plot, 74 pixels from the left
-    // edge to 18 from the right one.
+    // A click into a free range of the chart, once no double click follows, rounds to whole MHz
+    // near the pointer. The converter's view runs from 99.1 to 130.9 MHz over the plot, 74
+    // pixels from the left edge to 18 from the right one.
     const int width = Chart()->width();
-    const int column = ColumnOf(120, 99.1, 130.9, width);
-    QTest::mouseClick(Chart(), Qt::LeftButton, {}, QPoint(column, 200));
+    QTest::mouseClick(
+        Chart(), Qt::LeftButton, {}, QPoint(ColumnOf(120.2, 99.1, 130.9, width), 200));
     ASSERT_TRUE(QTest::qWaitFor([&] { return sent_.size() == 2; }));
-    const double clicked = 99.1 + (column - 74) * 31.8 / (width - 74 - 18);
-    EXPECT_NEAR(std::stod(sent_[1].second), clicked, 5e-7) << sent_[1].second;
-    EXPECT_EQ(Chart()->Scene().cursor, std::stod(sent_[1].second));
+    EXPECT_EQ(sent_[1], Pair("120", "145"));
+    EXPECT_EQ(Chart()->Scene().cursor, 120);
     // Into a forbidden one, nothing.
     QTest::mouseClick(
         Chart(), Qt::LeftButton, {}, QPoint(ColumnOf(106.3, 99.1, 130.9, width), 200));
     QTest::qWait(QApplication::doubleClickInterval() + 100);
     EXPECT_EQ(sent_.size(), 2u);
 
-    // The receiver's IF moves the cursor only.
+    // The receiver's IF from 74 to 140 proposes 107: the signal at the band's middle 145 and
+    // the high LO at 145 + 107.
     ShowTab(1);
     Table()->setCurrentCell(Table()->rowCount() - 1, 0);
     QTest::keyClick(Table(), Qt::Key_Return);
-    EXPECT_EQ(sent_.size(), 2u);
-    EXPECT_EQ(Chart()->Scene().cursor, 107) << "the middle of the IFs from 74 to 140";
+    ASSERT_EQ(sent_.size(), 3u);
+    EXPECT_EQ(sent_[2], Pair("145", "252"));
+    EXPECT_EQ(Chart()->Scene().cursor, 107);
 }
 
 TEST_F(PlanWindowTest, TheChartNamesWhatLiesUnderThePointerAndZoomsPansAndResets)
@@ -433,11 +438,19 @@ TEST_F(PlanWindowTest, TheTableCopiesAsText)
     Table()->setFocus();
     QTest::keyClick(Table(), Qt::Key_C, Qt::ControlModifier);
     const QString all = QApplication::clipboard()->text();
-    EXPECT_TRUE(all.startsWith("Bereich\tvon (MHz)\tbis (MHz)\tBreite (MHz)\tProdukte\n"));
+    EXPECT_TRUE(all.startsWith("Bereich\tvon (MHz)\tbis (MHz)\tBreite (MHz)\tVorschlag (MHz)\t"
+                               "Abstand (MHz)\tNächstes Produkt\tProdukte\n"));
     EXPECT_EQ(all.count('\n'), Table()->rowCount() + 1);
-    EXPECT_TRUE(all.contains("gesperrt\t105.333333\t107.333334\t2.000000\t3*f1 - 2*f2 (Ordnung 5)"))
+    EXPECT_TRUE(
+        all.contains("gesperrt\t105.333333\t107.333334\t2.000000\t\t\t\t3*f1 - 2*f2 (Ordnung 5)\n"))
         << all.toStdString();
-    EXPECT_TRUE(all.contains("frei\t100.000000\t105.333333\t5.333333\t\n")) << all.toStdString();
+    // A free range: its proposed value, the margin there and the nearest product.
+    EXPECT_TRUE(all.contains("frei\t100.000000\t105.333333\t5.333333\t103.000000\t7.000000\t"
+                             "3*f1 - 2*f2 (Ordnung 5)\t\n"))
+        << all.toStdString();
+    EXPECT_TRUE(all.contains("frei\t107.333334\t128.999999\t21.666667\t118.000000\t22.000000\t"
+                             "2*f2 - 2*f1 (Ordnung 4)\t\n"))
+        << all.toStdString();
 
     Table()->selectRow(1);
     const QList<QAction*> actions = Table()->actions();

@@ -55,6 +55,16 @@ TEST_F(EditTest, SetTextOfANewTextRunsChangeBeforeReturningAlsoWhileTheWindowIsH
     EXPECT_EQ(textsOnChange.size(), 1u) << "the same text again changes nothing";
 }
 
+TEST_F(EditTest, SetTextOfATextWiderThanTheFieldShowsItsStart)
+{
+    ShowAndSettle(form, "Feld");
+    line->setFocus();
+    edit.SetText("111.166666666666");
+    EXPECT_EQ(line->cursorPosition(), 0);
+    edit.SetText("10.5");
+    EXPECT_EQ(line->cursorPosition(), 4) << "a text that fits keeps the cursor at its end";
+}
+
 TEST_F(EditTest, TextGivesTheFirst255CharactersNotBytes)
 {
     std::string longText;

@@ -6,6 +6,8 @@
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QKeySequence>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <algorithm>
 #include <optional>
 #include <string>
@@ -112,8 +114,16 @@ EditWidget::EditWidget(const ControlSpec& row, QWidget* parent)
 void EditWidget::SetText(std::string_view text)
 {
     const QString newText = ToQString(text);
-    if (newText != QLineEdit::text())
-        setText(newText);
+    if (newText == QLineEdit::text())
+        return;
+    setText(newText);
+    // A text wider than the field shows its start, as a value's leading digits say the most; one
+    // that fits keeps the cursor at its end. The line edit leaves 2 pixels each side of its text.
+    QStyleOptionFrame option;
+    initStyleOption(&option);
+    const QRect area = style()->subElementRect(QStyle::SE_LineEditContents, &option, this);
+    if (fontMetrics().horizontalAdvance(newText) > area.marginsRemoved(textMargins()).width() - 4)
+        setCursorPosition(0);
 }
 
 std::string EditWidget::Text() const

@@ -1,6 +1,7 @@
 // A single-line edit field. Every change of its text raises Change, also a change made by SetText
-// and before the window is shown. Each typed character passes the KeyPress filter before the field
-// sees it; editing, navigation and clipboard keys never do, so pasted text arrives unfiltered.
+// and before the window is shown; a text set wider than the field shows its start. Each typed
+// character passes the KeyPress filter before the field sees it; editing, navigation and clipboard
+// keys never do, so pasted text arrives unfiltered.
 #pragma once
 
 #include "toolkit/controls.h"
