@@ -227,8 +227,8 @@ void PlanWindow::Present()
         // Placed once shown, when the frame that the window manager adds is known.
         if (main && main != this) {
             const QSize frame = frameGeometry().size() - size();
-            const QRect place = BesideRect(main->frameGeometry(), size() + frame,
-                main->screen()->availableGeometry(), minimumSize() + frame);
+            const QRect place = BesideRect(
+                main->frameGeometry(), size() + frame, main->screen()->availableGeometry());
             resize(place.size() - frame);
             move(place.topLeft());
         }

@@ -4,15 +4,12 @@
 
 namespace plan_window {
 
-QRect BesideRect(const QRect& main, QSize size, const QRect& available, QSize least)
+QRect BesideRect(const QRect& main, QSize size, const QRect& available)
 {
     size = size.boundedTo(available.size());
     const int right = available.right() + 1 - (main.right() + 1);
     const int left = main.left() - available.left();
     const bool onRight = size.width() <= right || (size.width() > left && right >= left);
-    const int room = onRight ? right : left;
-    if (size.width() > room)
-        size.setWidth(std::max(room, std::min(least.width(), size.width())));
     const int x = onRight ? std::min(main.right() + 1, available.right() + 1 - size.width())
                           : std::max(main.left() - size.width(), available.left());
     const int y = std::clamp(main.top(), available.top(),

@@ -249,25 +249,23 @@ TEST(PlanWindowPlace, OpensBesideTheMainWindowOnItsScreen)
         QRect expected;
     };
     const QRect screen(0, 0, 1920, 1080);
-    const QSize least(720, 480);
     const Case cases[] = {
         { "right of it", { 100, 50, 600, 400 }, { 1000, 700 }, { 700, 50, 1000, 700 } },
         { "left where the right has no room", { 1200, 50, 600, 400 }, { 1000, 700 },
             { 200, 50, 1000, 700 } },
-        { "narrowed to the room on the right", { 0, 0, 1100, 400 }, { 1000, 700 },
-            { 1100, 0, 820, 700 } },
+        { "over its edge on the right", { 0, 0, 1100, 400 }, { 1000, 700 }, { 920, 0, 1000, 700 } },
         { "over the main window's edge on the roomier side", { 600, 0, 800, 400 }, { 1000, 700 },
-            { 0, 0, 720, 700 } },
+            { 0, 0, 1000, 700 } },
         { "moved up into the screen", { 0, 900, 600, 150 }, { 1000, 700 },
             { 600, 380, 1000, 700 } },
-        { "no larger than the screen", { 0, 0, 100, 100 }, { 3000, 2000 }, { 100, 0, 1820, 1080 } },
+        { "no larger than the screen", { 0, 0, 100, 100 }, { 3000, 2000 }, { 0, 0, 1920, 1080 } },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(BesideRect(c.main, c.size, screen, least), c.expected);
+        EXPECT_EQ(BesideRect(c.main, c.size, screen), c.expected);
     }
     // On a second screen right of the first.
-    EXPECT_EQ(BesideRect({ 2000, 100, 600, 400 }, { 1000, 700 }, { 1920, 0, 1920, 1080 }, least),
+    EXPECT_EQ(BesideRect({ 2000, 100, 600, 400 }, { 1000, 700 }, { 1920, 0, 1920, 1080 }),
         QRect(2600, 100, 1000, 700));
 }
 
@@ -279,7 +277,10 @@ TEST_F(PlanWindowFieldsTest, OpensBesideTheActiveWindowUnlessItKeptAPlace)
     main.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
     Open();
-    EXPECT_GE(window_->frameGeometry().left(), main.frameGeometry().right());
+    // Right of it, as far as the screen lets it, which here is narrower than the window.
+    const QRect frame = window_->frameGeometry();
+    EXPECT_TRUE(frame.left() > main.frameGeometry().right()
+        || frame.right() == window_->screen()->availableGeometry().right());
     EXPECT_TRUE(window_->screen()->availableGeometry().contains(window_->frameGeometry()))
         << window_->frameGeometry().width() << "x" << window_->frameGeometry().height() << "+"
         << window_->frameGeometry().x() << "+" << window_->frameGeometry().y() << " on "
