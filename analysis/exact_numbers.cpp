@@ -149,7 +149,10 @@ std::optional<MixerProduct> ReadProduct(std::string_view text, int order)
 {
     if (order < 1 || order > HighestOrder)
         return std::nullopt;
-    const std::string written = WithoutBlanks(text);
+    std::string written = WithoutBlanks(text);
+    // "F2 - F1" as "f2 - f1", in ASCII whatever the locale.
+    std::ranges::transform(written, written.begin(),
+        [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; });
     if (const std::size_t comma = written.find(','); comma != std::string::npos) {
         const std::optional<int> m = WholeNumber(std::string_view(written).substr(0, comma));
         const std::optional<int> n = WholeNumber(std::string_view(written).substr(comma + 1));

@@ -24,8 +24,9 @@ std::optional<Interval> ReadExactRange(std::string_view text);
 std::optional<Interval> ReadExactRangeOrPoint(std::string_view text);
 
 // A product up to the order (1 to 25), written as the product list writes it ("f2 - f1", "2*f1 -
-// f2", the blanks optional, either way round) or as "M,N". Given back as the list writes its pair
-// (m > 0, or m = 0 and n > 0), so that "f2 - f1", "f1-f2", "-1,1" and "1,-1" are all (1, -1).
+// f2", the blanks optional, in either case, either way round) or as "M,N". Given back as the list
+// writes its pair (m > 0, or m = 0 and n > 0), so that "f2 - f1", "f1-f2", "-1,1" and "1,-1" are
+// all (1, -1).
 std::optional<MixerProduct> ReadProduct(std::string_view text, int order);
 
 // "p/q" in lowest terms, "p" for a whole number; "-" before a negative value.

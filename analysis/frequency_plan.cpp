@@ -206,10 +206,11 @@ std::variant<Plan, PlanRefusal> PlanOf(const PlanQuestion& question)
 
 std::string PlanProductNotation(const ForbiddingProduct& product, const PlanNames& names, LoSide lo)
 {
-    // The image of a low LO is the branch below the LO.
-    if (product.image && lo == LoSide::Low)
-        return ProductNotation(-product.m, -product.n, names.first, names.second);
-    return ProductNotation(product.m, product.n, names.first, names.second);
+    // The converter's F1 lies below its F2, and so does a receiver's signal below a high LO; the
+    // image lies on the LO's other side.
+    const bool firstBelowSecond = (lo == LoSide::High) != product.image;
+    const MixerProduct written = PositivePair({ product.m, product.n }, firstBelowSecond);
+    return ProductNotation(written.m, written.n, names.first, names.second);
 }
 
 } // namespace analysis

@@ -156,8 +156,8 @@ inline const PlanNames& NamesOf(const PlanNaming& naming, SearchedInput input)
     return naming[static_cast<std::size_t>(input)];
 }
 
-// A forbidding product in ProductNotation with the inputs' names; the receiver's image is written
-// the way round that is positive: "rf - lo" for a high LO, "lo - rf" for a low one.
+// A forbidding product in ProductNotation with the inputs' names, the way round that is positive
+// (PositivePair): "f2 - f1"; the receiver's image "rf - lo" for a high LO, "lo - rf" for a low one.
 std::string PlanProductNotation(
     const ForbiddingProduct& product, const PlanNames& names, LoSide lo = LoSide::High);
 

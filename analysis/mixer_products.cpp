@@ -56,6 +56,18 @@ MixerProduct ListedPair(MixerProduct product)
     return product;
 }
 
+MixerProduct PositivePair(MixerProduct product, bool firstBelowSecond)
+{
+    const MixerProduct listed = ListedPair(product);
+    if (listed.n >= 0)
+        return listed;
+    // A difference: the higher input's term outweighs the lower's where its multiple is as
+    // large, and is then written first; the listed pair already has the first input's positive.
+    const int higher = firstBelowSecond ? -listed.n : listed.m;
+    const int lower = firstBelowSecond ? listed.m : -listed.n;
+    return higher >= lower && firstBelowSecond ? MixerProduct { -listed.m, -listed.n } : listed;
+}
+
 std::string ProductNotation(int m, int n, std::string_view first, std::string_view second)
 {
     if (m == 0 && n == 0)

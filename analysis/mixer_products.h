@@ -72,6 +72,12 @@ inline std::string ProductNotation(const MixerProduct& product)
 // n > 0, since (-m, -n) gives the same frequency. By m, then n; N(N+1) products for order N.
 std::vector<MixerProduct> MixerProductsUpToOrder(int order);
 
+// The product as the plan writes it, (m, n) or (-m, -n): the way round that is positive wherever
+// the first input lies below the second (firstBelowSecond), or above it, and one way is; else as
+// MixerProductsUpToOrder writes it. So "f2 - f1" and "2*f2 - f1" for F1 < F2, but "2*f1 - f2",
+// which may have either sign.
+MixerProduct PositivePair(MixerProduct product, bool firstBelowSecond = true);
+
 // The product as MixerProductsUpToOrder writes it: (m, n) or (-m, -n).
 MixerProduct ListedPair(MixerProduct product);
 

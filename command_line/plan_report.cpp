@@ -4,6 +4,7 @@
 #include "analysis/mixer_products.h"
 #include "analysis/plan_margin.h"
 #include "command_line/report_format.h"
+#include "plan_window/plan_names.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -22,9 +23,7 @@ using analysis::Fraction;
 using analysis::Rounding;
 using analysis::SixDecimals;
 
-// The report's names of the searched frequency and of the products' inputs, by what is searched.
-constexpr analysis::PlanNaming Names { { { "F1", "f1", "f2" }, { "F2", "f1", "f2" },
-    { "IF", "rf", "lo" } } };
+constexpr const analysis::PlanNaming& Names = plan_window::CommandLineNames;
 
 std::string Expression(
     const analysis::ForbiddingProduct& product, const analysis::Searched& searched)
@@ -209,7 +208,8 @@ QJsonObject Inputs(const analysis::ConverterQuestion& question)
     QJsonArray wanted;
     for (const analysis::MixerProduct& product : question.wanted) {
         wanted.append(QJsonObject { { "m", product.m }, { "n", product.n },
-            { "expression", ToQString(analysis::ProductNotation(product)) } });
+            { "expression",
+                ToQString(analysis::ProductNotation(analysis::PositivePair(product))) } });
     }
     const bool searchesF1 = question.searched == analysis::SearchedInput::F1;
     return { { "question", "converter" }, { "f1", InputValue(question.f1) },

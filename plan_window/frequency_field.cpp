@@ -2,6 +2,7 @@
 
 #include "analysis/frequency_plan.h"
 
+#include <QFocusEvent>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
@@ -9,45 +10,108 @@ namespace plan_window {
 
 namespace {
 
-const QString MarkedStyle = QStringLiteral("QLineEdit { border: 1px solid #c00000; }");
+const QString MarkedStyle = QStringLiteral("#%1 { border: 1px solid #c00000; }");
 const QString HintStyle = QStringLiteral("QLabel { color: #c00000; }");
+
+// A spin box whose edit keeps a number beyond its range, which the spin box itself would refuse
+// keystroke by keystroke ("30" stays "3") or put back on leaving.
+class OrderSpinBox : public QSpinBox {
+public:
+    using QSpinBox::QSpinBox;
+
+    bool Beyond() const { return Beyond(text()); }
+    QLineEdit* Edit() const { return lineEdit(); }
+
+    QValidator::State validate(QString& text, int& pos) const override
+    {
+        const QValidator::State state = QSpinBox::validate(text, pos);
+        return state == QValidator::Invalid && Beyond(text) ? QValidator::Intermediate : state;
+    }
+
+protected:
+    void focusOutEvent(QFocusEvent* event) override
+    {
+        if (Beyond())
+            QWidget::focusOutEvent(event);
+        else
+            QSpinBox::focusOutEvent(event);
+    }
+
+private:
+    // Digits only, out of the range.
+    bool Beyond(const QString& text) const
+    {
+        bool number = false;
+        const int value = text.toInt(&number);
+        return number && !text.startsWith(QLatin1Char('+')) && !text.startsWith(QLatin1Char('-'))
+            && (value < minimum() || value > maximum());
+    }
+};
 
 } // namespace
 
-FrequencyField::FrequencyField(
-    const QString& objectName, const QString& accessibleName, QWidget* parent)
+HintedField::HintedField(QWidget* control, const QString& objectName, QWidget* parent)
     : QWidget(parent)
-    , edit_(new QLineEdit(this))
+    , control_(control)
     , hint_(new QLabel(this))
 {
-    edit_->setObjectName(objectName);
+    control_->setParent(this);
+    control_->setObjectName(objectName);
     hint_->setObjectName(objectName + QStringLiteral("Hinweis"));
     hint_->setStyleSheet(HintStyle);
-    hint_->setWordWrap(true);
     hint_->hide();
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(1);
-    layout->addWidget(edit_);
+    layout->addWidget(control_);
     layout->addWidget(hint_);
-    SetAccessibleName(accessibleName);
+}
+
+void HintedField::SetToolTip(const QString& tip)
+{
+    tip_ = tip;
+    control_->setToolTip(tip);
+    if (marked_.isEmpty())
+        control_->setAccessibleDescription(tip);
+}
+
+void HintedField::ShowHint(const QString& hint, bool below)
+{
+    const bool shown = below && !hint.isEmpty();
+    if (hint == marked_ && shown == !hint_->isHidden())
+        return;
+    marked_ = hint;
+    hint_->setText(shown ? hint : QString());
+    hint_->setVisible(shown);
+    control_->setStyleSheet(hint.isEmpty() ? QString() : MarkedStyle.arg(control_->objectName()));
+    control_->setAccessibleDescription(hint.isEmpty() ? tip_ : hint);
+}
+
+FrequencyField::FrequencyField(
+    const QString& objectName, const QString& accessibleName, QWidget* parent)
+    : HintedField(new QLineEdit, objectName, parent)
+    , edit_(findChild<QLineEdit*>(objectName))
+{
+    edit_->setAccessibleName(accessibleName);
     connect(edit_, &QLineEdit::textChanged, this, &FrequencyField::Changed);
 }
 
-void FrequencyField::SetAccessibleName(const QString& name)
+OrderField::OrderField(const QString& objectName, const QString& accessibleName, QWidget* parent)
+    : HintedField(new OrderSpinBox, objectName, parent)
+    , box_(findChild<QSpinBox*>(objectName))
 {
-    edit_->setAccessibleName(name);
-    hint_->setAccessibleName(name + QStringLiteral(": Hinweis"));
+    box_->setRange(1, analysis::HighestOrder);
+    box_->setAccessibleName(accessibleName);
+    connect(box_, &QSpinBox::valueChanged, this, &OrderField::Committed);
+    // The spin box tells only of values it takes, not of the text beyond them.
+    connect(static_cast<OrderSpinBox*>(box_)->Edit(), &QLineEdit::textChanged, this,
+        &OrderField::Changed);
 }
 
-void FrequencyField::ShowHint(const QString& hint)
+std::string OrderField::Text() const
 {
-    if (hint == Hint())
-        return;
-    hint_->setText(hint);
-    hint_->setVisible(!hint.isEmpty());
-    edit_->setStyleSheet(hint.isEmpty() ? QString() : MarkedStyle);
-    edit_->setAccessibleDescription(hint);
+    return static_cast<const OrderSpinBox*>(box_)->Beyond() ? box_->text().toStdString()
+                                                            : std::to_string(box_->value());
 }
 
 QWidget* RangeRow(FrequencyField* from, FrequencyField* to, QWidget* parent)
@@ -62,14 +126,6 @@ QWidget* RangeRow(FrequencyField* from, FrequencyField* to, QWidget* parent)
     from->setParent(row);
     to->setParent(row);
     return row;
-}
-
-QSpinBox* OrderSpinBox(const QString& objectName, QWidget* parent)
-{
-    auto* order = new QSpinBox(parent);
-    order->setObjectName(objectName);
-    order->setRange(1, analysis::HighestOrder);
-    return order;
 }
 
 } // namespace plan_window

@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <charconv>
-#include <cstdlib>
 #include <optional>
 #include <string_view>
 
@@ -57,52 +56,116 @@ constexpr Choice LoChoices[] = {
 // receiver.
 using C = ConverterQuestion;
 const FieldRow<C> ConverterRows[] = {
-    { { "gesucht", "Gesuchter Eingang", "Gesuchter Eingang", Reader::Choice, "F1",
-          SearchedChoices },
+    { { "gesucht", "Gesuchter Eingang", "Gesuchter Eingang",
+          "Der Eingang, dessen freie Werte gesucht werden: F1 (meist der LO) oder F2 (die HF).",
+          Reader::Choice, "F1", SearchedChoices },
         &C::searched },
-    { { "f1Von", "F1 (MHz)", "F1 von (MHz)", Reader::Frequency, "100" }, From(&C::f1) },
-    { { "f1Bis", nullptr, "F1 bis (MHz)", Reader::SearchedAbove, "130" }, To(&C::f1) },
-    { { "f2Von", "F2 (MHz)", "F2 von (MHz)", Reader::Frequency, "144" }, From(&C::f2) },
-    { { "f2Bis", nullptr, "F2 bis (MHz)", Reader::SearchedAbove, "146" }, To(&C::f2) },
-    { { "kanalVon", "Nutzkanal (MHz)", "Nutzkanal von (MHz)", Reader::Frequency, "28" },
+    { { "f1Von", "LO (F1) in MHz", "F1 von (MHz)",
+          "F1, meist der LO: unteres Ende in MHz, oder sein einziger Wert.", Reader::Frequency,
+          "100" },
+        From(&C::f1) },
+    { { "f1Bis", nullptr, "F1 bis (MHz)",
+          "F1: oberes Ende in MHz; leer, wo F1 ein einziger Wert ist.", Reader::SearchedAbove,
+          "130" },
+        To(&C::f1) },
+    { { "f2Von", "HF (F2) in MHz", "F2 von (MHz)",
+          "F2, meist die HF: unteres Ende in MHz, oder sein einziger Wert.", Reader::Frequency,
+          "144" },
+        From(&C::f2) },
+    { { "f2Bis", nullptr, "F2 bis (MHz)",
+          "F2: oberes Ende in MHz; leer, wo F2 ein einziger Wert ist.", Reader::SearchedAbove,
+          "146" },
+        To(&C::f2) },
+    { { "kanalVon", "ZF-Kanal in MHz", "Nutzkanal von (MHz)",
+          "Unteres Ende des ZF-Kanals in MHz, in den kein Störer fallen darf.", Reader::Frequency,
+          "28" },
         From(&C::channel) },
-    { { "kanalBis", nullptr, "Nutzkanal bis (MHz)", Reader::NotBelow, "30" }, To(&C::channel) },
-    { { "umsetzerSchutz", "Schutzabstand (MHz)", "Schutzabstand (MHz)", Reader::Guard, "0", {},
-          "schutz" },
+    { { "kanalBis", nullptr, "Nutzkanal bis (MHz)", "Oberes Ende des ZF-Kanals in MHz.",
+          Reader::NotBelow, "30" },
+        To(&C::channel) },
+    { { "umsetzerSchutz", "Schutzabstand in MHz", "Schutzabstand (MHz)",
+          "Abstand in MHz, um den der ZF-Kanal zu beiden Seiten erweitert wird; leer: keiner.",
+          Reader::Guard, "0", {}, "schutz" },
         &C::guard },
-    { { "umsetzerOrdnung", "Ordnung", "Ordnung", Reader::Order, "5", {}, "ordnung" }, &C::order },
-    { { "gewollt", "Gewollte Produkte (nicht geprüft)", "Gewollte Produkte", Reader::Products,
-          "1,-1" },
+    { { "umsetzerOrdnung", "Ordnung", "Ordnung",
+          "Höchste Ordnung |m| + |n| der geprüften Produkte m·f1 + n·f2, von 1 bis 25.",
+          Reader::Order, "5", {}, "ordnung" },
+        &C::order },
+    { { "gewollt", "Erwünschte Produkte (nicht als Störer gezählt)", "Erwünschte Produkte",
+          "Produkte, die in den ZF-Kanal fallen sollen, etwa f2 - f1; sie zählen nicht als "
+          "Störer.",
+          Reader::Products, "1,-1" },
         &C::wanted },
 };
 
 using R = ReceiverIfQuestion;
 const FieldRow<R> ReceiverRows[] = {
-    { { "bandVon", "Empfangsband (MHz)", "Band von (MHz)", Reader::Frequency, "144" },
+    { { "bandVon", "Empfangsband (HF) in MHz", "Band von (MHz)",
+          "Unteres Ende des Empfangsbands (HF) in MHz.", Reader::Frequency, "144" },
         From(&R::band) },
-    { { "bandBis", nullptr, "Band bis (MHz)", Reader::Above, "146" }, To(&R::band) },
-    { { "zfVon", "ZF-Suchbereich (MHz)", "ZF von (MHz)", Reader::Frequency, "1" },
+    { { "bandBis", nullptr, "Band bis (MHz)", "Oberes Ende des Empfangsbands (HF) in MHz.",
+          Reader::Above, "146" },
+        To(&R::band) },
+    { { "zfVon", "ZF-Suchbereich in MHz", "ZF von (MHz)",
+          "Unteres Ende des Bereichs in MHz, in dem die ZF gesucht wird.", Reader::Frequency, "1" },
         From(&R::ifRange) },
-    { { "zfBis", nullptr, "ZF bis (MHz)", Reader::Above, "140" }, To(&R::ifRange) },
-    { { "bandbreite", "Bandbreite (MHz)", "Bandbreite (MHz)", Reader::Frequency, "0.5" },
+    { { "zfBis", nullptr, "ZF bis (MHz)",
+          "Oberes Ende des Bereichs in MHz, in dem die ZF gesucht wird.", Reader::Above, "140" },
+        To(&R::ifRange) },
+    { { "bandbreite", "ZF-Bandbreite in MHz", "Bandbreite (MHz)",
+          "Breite des ZF-Durchlasses in MHz, um die ZF herum.", Reader::Frequency, "0.5" },
         &R::bandwidth },
-    { { "empfaengerSchutz", "Schutzabstand (MHz)", "Schutzabstand (MHz)", Reader::Guard, "0", {},
-          "schutz" },
+    { { "empfaengerSchutz", "Schutzabstand in MHz", "Schutzabstand (MHz)",
+          "Abstand in MHz, um den der ZF-Durchlass zu beiden Seiten erweitert wird; leer: "
+          "keiner.",
+          Reader::Guard, "0", {}, "schutz" },
         &R::guard },
-    { { "empfaengerOrdnung", "Ordnung", "Ordnung", Reader::Order, "5", {}, "ordnung" }, &R::order },
-    { { "loLage", "Lage des LO", "Lage des LO", Reader::Choice, "oberhalb", LoChoices, "lo" },
+    { { "empfaengerOrdnung", "Ordnung", "Ordnung",
+          "Höchste Ordnung |m| + |n| der geprüften Produkte m·HF + n·LO, von 1 bis 25.",
+          Reader::Order, "5", {}, "ordnung" },
+        &R::order },
+    { { "loLage", "Lage des LO", "Lage des LO",
+          "Ob der LO über oder unter der Empfangsfrequenz liegt.", Reader::Choice, "oberhalb",
+          LoChoices, "lo" },
         &R::lo },
 };
 
 const std::string Missing = "Bitte eine Frequenz in MHz eingeben.";
-const std::string NotAFrequency
-    = "Keine Frequenz: 0 bis 1000000 MHz, höchstens 9 Nachkommastellen.";
-const std::string NotAbove = "Muss über „von“ liegen.";
-const std::string Below = "Darf nicht unter „von“ liegen.";
+const std::string NotAFrequency = "Keine Frequenz in MHz (0 bis 1000000).";
+const std::string TooPrecise = "Höchstens 9 Nachkommastellen.";
+const std::string Negative = "Darf nicht unter 0 MHz liegen.";
+const std::string NotAbove = "Muss über dem Wert vor „bis“ liegen.";
+const std::string Below = "Darf nicht unter dem Wert vor „bis“ liegen.";
+const std::string NotAnOrder = "Eine Ordnung von 1 bis 25.";
 
 bool Blank(const std::string& text)
 {
     return text.find_first_not_of(' ') == std::string::npos;
+}
+
+// Which rule a text that is no frequency breaks.
+const std::string& WhyNotAFrequency(const std::string& text)
+{
+    const std::size_t start = text.find_first_not_of(' ');
+    if (text[start] == '-' && analysis::ReadExactFrequency(text.substr(start + 1)))
+        return Negative;
+    const std::size_t point = text.find_first_of(".,");
+    if (point != std::string::npos) {
+        const std::size_t digits = text.find_first_not_of("0123456789", point + 1);
+        if ((digits == std::string::npos ? text.size() : digits) - point - 1 > 9)
+            return TooPrecise;
+    }
+    return NotAFrequency;
+}
+
+std::optional<int> Order(const std::string& text)
+{
+    int order = 0;
+    const char* end = text.data() + text.size();
+    if (std::from_chars(text.data(), end, order).ptr != end || order < 1
+        || order > analysis::HighestOrder)
+        return std::nullopt;
+    return order;
 }
 
 // Whether the range is the input that the converter's question searches.
@@ -146,7 +209,10 @@ private:
             return ReadTo(field, member, text, !searched, !searched);
         }
         case Reader::Order:
-            question_.*std::get<int Question::*>(member) = std::atoi(text.c_str());
+            if (const std::optional<int> order = Order(text))
+                question_.*std::get<int Question::*>(member) = *order;
+            else
+                Fault(field, NotAnOrder);
             return;
         case Reader::Choice:
             return SetChoice(field, member, text);
@@ -163,7 +229,7 @@ private:
             return Fault(field, Missing);
         const std::optional<Fraction> value = analysis::ReadExactFrequency(text);
         if (!value)
-            return Fault(field, NotAFrequency);
+            return Fault(field, WhyNotAFrequency(text));
         return value;
     }
 
@@ -267,6 +333,23 @@ std::vector<analysis::MixerProduct> ProductsOf(const std::string& text)
         start = end + 1;
     }
     return products;
+}
+
+std::vector<std::string> FieldsAtFault(analysis::PlanRefusal refusal)
+{
+    using analysis::PlanRefusal;
+    switch (refusal) {
+    case PlanRefusal::F1NotBelowF2:
+        return { "f1Von", "f1Bis", "f2Von", "f2Bis" };
+    case PlanRefusal::BandwidthWiderThanBand:
+        return { "bandVon", "bandBis", "bandbreite" };
+    case PlanRefusal::IfReachesZero:
+        return { "zfVon", "bandbreite", "empfaengerSchutz" };
+    case PlanRefusal::LowLoNotAboveZero:
+        return { "bandVon", "zfBis", "loLage" };
+    default:
+        return {};
+    }
 }
 
 std::variant<analysis::PlanQuestion, std::vector<FieldHint>> ReadQuestion(

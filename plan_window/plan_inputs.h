@@ -39,6 +39,7 @@ struct Field {
     const char* label; // its row's label in the form; none for a range's "bis", which sits beside
                        // its "von"
     const char* accessibleName;
+    const char* tooltip; // what it means, with its unit
     Reader reader;
     const char* first; // the value on a first start, as the settings hold it
     std::span<const Choice> choices = {};
@@ -60,6 +61,9 @@ struct FieldHint {
     std::string hint;
     friend bool operator==(const FieldHint&, const FieldHint&) = default;
 };
+
+// The fields that a question the planner refuses for the reason has at fault.
+std::vector<std::string> FieldsAtFault(analysis::PlanRefusal refusal);
 
 // The tab's question read from its fields' values, given in the order of FieldsOf, or every field
 // that cannot be read with its hint. The planner may still refuse a question read here (F1 not

@@ -2,6 +2,7 @@
 
 #include "analysis/exact_numbers.h"
 #include "analysis/numbers.h"
+#include "plan_window/plan_names.h"
 
 #include <QStringList>
 
@@ -9,9 +10,7 @@ namespace plan_window {
 
 namespace {
 
-// The window's names of the searched value and of the products' inputs, by what is searched.
-constexpr analysis::PlanNaming Names { { { "F1", "f1", "f2" }, { "F2", "f1", "f2" },
-    { "ZF", "hf", "lo" } } };
+constexpr const analysis::PlanNaming& Names = WindowNames;
 
 } // namespace
 
@@ -27,6 +26,14 @@ QString ProductLabel(const analysis::SpurChart& chart, const analysis::Forbiddin
         + QStringLiteral(" (Ordnung %1%2)")
               .arg(product.order)
               .arg(product.image ? QStringLiteral(", Spiegel") : QString());
+}
+
+QString WantedProductText(analysis::MixerProduct product)
+{
+    const analysis::MixerProduct written = analysis::PositivePair(product);
+    return QString::fromStdString(analysis::ProductNotation(written.m, written.n,
+        analysis::NamesOf(Names, analysis::SearchedInput::F1).first,
+        analysis::NamesOf(Names, analysis::SearchedInput::F1).second));
 }
 
 QString ProductsLabel(

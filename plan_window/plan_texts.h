@@ -14,7 +14,10 @@ namespace plan_window {
 // "F1", "F2", "ZF".
 QString SearchedName(analysis::SearchedInput search);
 
-// "3*f1 - 2*f2 (Ordnung 5)", "hf - lo (Ordnung 2, Spiegel)".
+// A converter's product as the plan writes it: "f2 - f1", "3*f1 - 2*f2".
+QString WantedProductText(analysis::MixerProduct product);
+
+// "3*f1 - 2*f2 (Ordnung 5)", "HF - LO (Ordnung 2, Spiegel)".
 QString ProductLabel(const analysis::SpurChart& chart, const analysis::ForbiddingProduct& product);
 // The labels joined by ", ".
 QString ProductsLabel(

@@ -9,6 +9,7 @@
 #include "plan_window/range_table.h"
 #include "plan_window/spur_chart_file.h"
 #include "plan_window/spur_chart_widget.h"
+#include "plan_window/window_place.h"
 #include "toolkit/qt/whole_file.h"
 
 #include <QAction>
@@ -18,9 +19,11 @@
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFileInfo>
+#include <QGraphicsOpacityEffect>
 #include <QHBoxLayout>
 #include <QMessageBox>
 #include <QPainter>
+#include <QScreen>
 #include <QScrollArea>
 #include <QSettings>
 #include <QStringList>
@@ -37,7 +40,8 @@ const QString Organisation = QStringLiteral("quirnax");
 const QString Application = QStringLiteral("quirnax");
 const QString Group = QStringLiteral("Frequenzplan");
 const QSize FirstSize(1180, 760);
-const QSize LeastSize(860, 560);
+const QSize LeastSize(720, 480);
+constexpr double StaleOpacity = 0.35;
 constexpr int ConverterPage = 0;
 constexpr int ReceiverPage = 1;
 // The settings keep the page shown by its group's name; "Empfänger-ZF" is the receiver's of
@@ -160,7 +164,7 @@ PlanWindow::PlanWindow(InputSender sender, QWidget* parent)
         scroll->setAccessibleName(name);
         tabs_->addTab(scroll, name);
     }
-    tabs_->setMinimumWidth(360);
+    tabs_->setMinimumWidth(260);
     tabs_->setMaximumWidth(460);
     status_->setObjectName(QStringLiteral("zusammenfassung"));
     status_->setWordWrap(true);
@@ -216,7 +220,19 @@ void PlanWindow::SetMainInputs(double f1, double f2)
 
 void PlanWindow::Present()
 {
+    const QWidget* main = QApplication::activeWindow();
     show();
+    if (!placed_) {
+        placed_ = true;
+        // Placed once shown, when the frame that the window manager adds is known.
+        if (main && main != this) {
+            const QSize frame = frameGeometry().size() - size();
+            const QRect place = BesideRect(
+                main->frameGeometry(), size() + frame, main->screen()->availableGeometry());
+            resize(place.size() - frame);
+            move(place.topLeft());
+        }
+    }
     raise();
     activateWindow();
 }
@@ -227,37 +243,57 @@ void PlanWindow::Recompute()
     QuestionTab* tab = receiver ? receiver_ : converter_;
     const auto read = ReadQuestion(receiver ? Tab::Receiver : Tab::Converter, tab->Values());
     if (const auto* hints = std::get_if<std::vector<FieldHint>>(&read)) {
-        tab->ShowHints(*hints);
         question_.reset();
-        ShowChart(std::nullopt);
+        ShowStale(tab->ShowHints(*hints));
         return;
     }
     tab->ShowHints({});
-    question_ = std::get<analysis::PlanQuestion>(read);
-    ShowChart(analysis::SpurChartOf(*question_));
+    const auto& question = std::get<analysis::PlanQuestion>(read);
+    auto made = analysis::SpurChartOf(question);
+    if (const auto* refusal = std::get_if<analysis::PlanRefusal>(&made)) {
+        const QString reason = RefusalText(*refusal);
+        question_.reset();
+        tab->MarkRefusal(*refusal, reason);
+        ShowStale(reason);
+        return;
+    }
+    question_ = question;
+    ShowChart(std::move(std::get<analysis::SpurChart>(made)));
 }
 
-void PlanWindow::ShowChart(
-    std::optional<std::variant<analysis::SpurChart, analysis::PlanRefusal>> made)
+void PlanWindow::ShowChart(analysis::SpurChart chart)
 {
-    QString sentence = QStringLiteral("Bitte die markierten Eingaben berichtigen.");
-    if (made) {
-        if (auto* chart = std::get_if<analysis::SpurChart>(&*made)) {
-            ShowSummary(Summary(*chart));
-            chart_->setAccessibleDescription(ChartDescription(*chart));
-            table_->ShowPlan(*chart,
-                analysis::ProposalsOf(
-                    std::get<analysis::PlanForms>(analysis::FormsOf(*question_)), chart->plan));
-            chart_->SetChart(std::move(*chart));
-            ShowCursor();
-            return;
-        }
-        sentence = RefusalText(std::get<analysis::PlanRefusal>(*made));
-    }
+    SetStale(false);
+    ShowSummary(Summary(chart));
+    chart_->setAccessibleDescription(ChartDescription(chart));
+    table_->ShowPlan(chart,
+        analysis::ProposalsOf(
+            std::get<analysis::PlanForms>(analysis::FormsOf(*question_)), chart.plan));
+    chart_->SetChart(std::move(chart));
+    ShowCursor();
+}
+
+void PlanWindow::ShowStale(const QString& sentence)
+{
+    SetStale(true);
     ShowSummary(sentence);
     chart_->setAccessibleDescription(sentence);
-    table_->ShowNothing();
-    chart_->SetChart(std::nullopt, sentence);
+    if (!chart_->Chart())
+        chart_->SetChart(std::nullopt, sentence);
+}
+
+void PlanWindow::SetStale(bool stale)
+{
+    // The last plan stays in view, greyed, and takes no pick until the question reads again.
+    chart_->setEnabled(!stale);
+    table_->setEnabled(!stale);
+    if (stale) {
+        auto* grey = new QGraphicsOpacityEffect(chart_);
+        grey->setOpacity(StaleOpacity);
+        chart_->setGraphicsEffect(grey);
+    } else {
+        chart_->setGraphicsEffect(nullptr);
+    }
 }
 
 void PlanWindow::ShowSummary(const QString& text)
@@ -525,7 +561,10 @@ void PlanWindow::RestoreSettings()
 {
     QSettings settings = ProgramSettings();
     settings.beginGroup(Group);
-    if (!restoreGeometry(settings.value("fenster").toByteArray()))
+    // A place kept from a screen that is gone is not kept.
+    placed_ = restoreGeometry(settings.value("fenster").toByteArray())
+        && QGuiApplication::screenAt(frameGeometry().center());
+    if (!placed_)
         resize(FirstSize);
     splitter_->restoreState(settings.value("teilung").toByteArray());
     const QString page = settings.value("seite").toString();

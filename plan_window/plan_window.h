@@ -34,7 +34,8 @@ public:
 
     // The main window's inputs: the converter's chart shows the searched one as its cursor.
     void SetMainInputs(double f1, double f2);
-    // Shows the window, or raises it where it is open, and gives it the focus.
+    // Shows the window, or raises it where it is open, and gives it the focus. Where it has no
+    // place yet, it opens beside the active window, the main one.
     void Present();
 
     // A free range picked in the table gives its proposed value; a click on the chart the value
@@ -60,8 +61,10 @@ public:
 
 private:
     void Recompute();
-    // The chart made, or the planner's refusal; nothing where a field cannot be read.
-    void ShowChart(std::optional<std::variant<analysis::SpurChart, analysis::PlanRefusal>> made);
+    void ShowChart(analysis::SpurChart chart);
+    // The sentence above the last chart, greyed, where the question cannot be answered.
+    void ShowStale(const QString& sentence);
+    void SetStale(bool stale);
     void ShowSummary(const QString& text);
     void ShowCursor();
     void Pick(const analysis::Fraction& value);
@@ -90,6 +93,7 @@ private:
     double mainF1_ = 0;
     double mainF2_ = 0;
     std::optional<double> chosenIf_;
+    bool placed_ = false;
 };
 
 } // namespace plan_window

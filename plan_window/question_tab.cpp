@@ -1,12 +1,13 @@
 #include "plan_window/question_tab.h"
 
 #include "analysis/mixer_products.h"
-#include "plan_window/frequency_field.h"
+#include "plan_window/plan_texts.h"
 
 #include <QComboBox>
 #include <QFormLayout>
 #include <QLabel>
 #include <algorithm>
+#include <utility>
 
 namespace plan_window {
 
@@ -34,17 +35,18 @@ QuestionTab::QuestionTab(Tab tab, QWidget* parent)
     // Every control first, in the table's order, which is the order of the tab chain.
     for (const Field& field : fields_) {
         const QString name = Text(field.name);
+        const QString tip = Text(field.tooltip);
         QWidget* control = nullptr;
+        HintedField* hinted = nullptr;
         if (IsFrequency(field.reader)) {
             auto* frequency = new FrequencyField(name, Text(field.accessibleName), this);
             if (field.reader == Reader::ValueOrRange || field.reader == Reader::SearchedAbove)
                 frequency->Edit()->setPlaceholderText(QStringLiteral("leer: ein Wert"));
             connect(frequency, &FrequencyField::Changed, this, &QuestionTab::Changed);
-            control = frequency;
+            control = hinted = frequency;
         } else if (field.reader == Reader::Order) {
-            order_ = OrderSpinBox(name, this);
-            order_->setAccessibleName(Text(field.accessibleName));
-            control = order_;
+            order_ = new OrderField(name, Text(field.accessibleName), this);
+            control = hinted = order_;
         } else if (field.reader == Reader::Choice) {
             auto* combo = new QComboBox(this);
             combo->setObjectName(name);
@@ -60,13 +62,27 @@ QuestionTab::QuestionTab(Tab tab, QWidget* parent)
             connect(products_, &QListWidget::itemChanged, this, &QuestionTab::Changed);
             control = products_;
         }
+        if (hinted) {
+            hinted->SetToolTip(tip);
+        } else {
+            control->setToolTip(tip);
+            control->setAccessibleDescription(tip);
+        }
         controls_.push_back(control);
+        hinted_.push_back(hinted);
     }
     if (order_) {
-        connect(order_, &QSpinBox::valueChanged, this, [this] {
+        connect(order_, &OrderField::Committed, this, [this] {
             if (products_)
                 ListProducts(CheckedProducts());
             emit Changed();
+        });
+        // A number beyond the range is read, to be refused, and so is the last one within it.
+        connect(order_, &OrderField::Changed, this, [this] {
+            const bool beyond = order_->Text() != std::to_string(order_->Box()->value());
+            const bool was = std::exchange(orderBeyond_, beyond);
+            if (beyond || was)
+                emit Changed();
         });
     }
 
@@ -101,7 +117,7 @@ std::vector<std::string> QuestionTab::Values() const
         if (IsFrequency(field.reader))
             values.push_back(static_cast<FrequencyField*>(controls_[i])->Text());
         else if (field.reader == Reader::Order)
-            values.push_back(std::to_string(order_->value()));
+            values.push_back(order_->Text());
         else if (field.reader == Reader::Choice)
             values.emplace_back(
                 field.choices[static_cast<QComboBox*>(controls_[i])->currentIndex()].key);
@@ -111,14 +127,30 @@ std::vector<std::string> QuestionTab::Values() const
     return values;
 }
 
-void QuestionTab::ShowHints(const std::vector<FieldHint>& hints)
+QString QuestionTab::ShowHints(const std::vector<FieldHint>& hints)
 {
+    QString first;
     for (std::size_t i = 0; i < fields_.size(); ++i) {
-        if (!IsFrequency(fields_[i].reader))
-            continue;
         const auto hint = std::ranges::find(hints, fields_[i].name, &FieldHint::field);
-        static_cast<FrequencyField*>(controls_[i])
-            ->ShowHint(hint == hints.end() ? QString() : QString::fromStdString(hint->hint));
+        const QString text = hint == hints.end() ? QString() : QString::fromStdString(hint->hint);
+        if (hinted_[i])
+            hinted_[i]->ShowHint(text);
+        if (first.isEmpty() && !text.isEmpty()) {
+            // A range's "bis" has its "von"'s label.
+            const char* label = fields_[i].label ? fields_[i].label : fields_[i - 1].label;
+            first = QStringLiteral("%1: %2").arg(Text(label), text);
+        }
+    }
+    return first;
+}
+
+void QuestionTab::MarkRefusal(analysis::PlanRefusal refusal, const QString& reason)
+{
+    const std::vector<std::string> faulty = FieldsAtFault(refusal);
+    for (std::size_t i = 0; i < fields_.size(); ++i) {
+        const bool marked = std::ranges::find(faulty, fields_[i].name) != faulty.end();
+        if (hinted_[i])
+            hinted_[i]->ShowHint(marked ? reason : QString(), false);
     }
 }
 
@@ -153,7 +185,7 @@ void QuestionTab::Show(const std::vector<std::string>& values)
         if (IsFrequency(field.reader)) {
             static_cast<FrequencyField*>(controls_[i])->SetText(QString::fromStdString(values[i]));
         } else if (field.reader == Reader::Order) {
-            order_->setValue(std::atoi(values[i].c_str()));
+            order_->Box()->setValue(std::atoi(values[i].c_str()));
         } else if (field.reader == Reader::Choice) {
             const auto chosen = std::ranges::find_if(
                 field.choices, [&](const Choice& choice) { return choice.key == values[i]; });
@@ -173,18 +205,23 @@ void QuestionTab::ListProducts(const std::vector<analysis::MixerProduct>& checke
 {
     const QSignalBlocker quiet(products_);
     products_->clear();
-    std::vector<analysis::MixerProduct> pairs = analysis::MixerProductsUpToOrder(order_->value());
+    const int order = order_->Box()->value();
+    std::vector<analysis::MixerProduct> pairs = analysis::MixerProductsUpToOrder(order);
+    for (const analysis::MixerProduct pair : checked) {
+        if (analysis::ProductOrder(pair.m, pair.n) > order)
+            pairs.push_back(pair);
+    }
     std::ranges::stable_sort(pairs, {},
         [](analysis::MixerProduct pair) { return analysis::ProductOrder(pair.m, pair.n); });
     for (const analysis::MixerProduct pair : pairs) {
+        const int pairOrder = analysis::ProductOrder(pair.m, pair.n);
         auto* item = new QListWidgetItem(
-            QStringLiteral("%1 (Ordnung %2)")
-                .arg(QString::fromStdString(analysis::ProductNotation(pair.m, pair.n)))
-                .arg(analysis::ProductOrder(pair.m, pair.n)),
+            QStringLiteral("%1 (Ordnung %2)").arg(WantedProductText(pair)).arg(pairOrder),
             products_);
         item->setData(MRole, pair.m);
         item->setData(NRole, pair.n);
-        item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable | Qt::ItemIsSelectable);
+        item->setFlags(Qt::ItemIsUserCheckable | Qt::ItemIsSelectable
+            | (pairOrder <= order ? Qt::ItemIsEnabled : Qt::NoItemFlags));
         const bool wanted = std::ranges::find(checked, pair) != checked.end();
         item->setCheckState(wanted ? Qt::Checked : Qt::Unchecked);
     }

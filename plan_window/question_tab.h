@@ -3,11 +3,11 @@
 // hints, and remembers them in the settings group it is given.
 #pragma once
 
+#include "plan_window/frequency_field.h"
 #include "plan_window/plan_inputs.h"
 
 #include <QListWidget>
 #include <QSettings>
-#include <QSpinBox>
 #include <QWidget>
 #include <string>
 #include <vector>
@@ -21,8 +21,12 @@ public:
 
     // Each field's value as the settings hold it, in the table's order.
     std::vector<std::string> Values() const;
-    // Marks the fields named and clears the others.
-    void ShowHints(const std::vector<FieldHint>& hints);
+    // Marks the fields named and clears the others; gives the first hint with its field's label,
+    // for the window's status line.
+    QString ShowHints(const std::vector<FieldHint>& hints);
+    // Marks the fields at fault for a question the planner refuses, with the reason in their
+    // descriptions.
+    void MarkRefusal(analysis::PlanRefusal refusal, const QString& reason);
 
     // The fields in the settings' current group; a key not there takes its first-start value.
     void Save(QSettings& settings) const;
@@ -35,13 +39,16 @@ signals:
 private:
     // Sets every control; Changed is emitted once at the end.
     void Show(const std::vector<std::string>& values);
-    // The products up to the order, by order, each checkable, those given checked.
+    // The products up to the order, by order, each checkable, those given checked; those above
+    // the order that are checked stay so, greyed.
     void ListProducts(const std::vector<analysis::MixerProduct>& checked);
     std::vector<analysis::MixerProduct> CheckedProducts() const;
 
     std::vector<Field> fields_;
     std::vector<QWidget*> controls_; // by field
-    QSpinBox* order_ = nullptr;
+    std::vector<HintedField*> hinted_; // by field, null for a combo box or the products
+    OrderField* order_ = nullptr;
+    bool orderBeyond_ = false; // the order's text is a number beyond its range
     QListWidget* products_ = nullptr;
 };
 

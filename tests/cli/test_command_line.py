@@ -85,7 +85,7 @@ frequency  order  m   n  expression  level_dbm
 """
 
 # The converter of a 2 m transverter: its LO (F1) searched from 100 to 130 MHz for a 28-30 MHz IF
-# and a 144-146 MHz band (F2). 3*f1 - 2*f2 hits the IF from 316/3 to 322/3; 2*f1 - 2*f2 from 129.
+# and a 144-146 MHz band (F2). 3*f1 - 2*f2 hits the IF from 316/3 to 322/3; 2*f2 - 2*f1 from 129.
 PLAN_TRANSVERTER = ["--plan", "100:130", "144:146", "--band", "28:30", "--order", "5",
                     "--wanted", "f2 - f1", "--search", "f1"]
 PLAN_TRANSVERTER_TEXT = """\
@@ -94,12 +94,12 @@ F1 free in 2 ranges, 27.000000 of 30.000000 MHz
 Free:
       from          to      width    proposed     margin  nearest
 100.000000  105.333333   5.333333  103.000000   7.000000  3*f1 - 2*f2 (order 5)
-107.333334  128.999999  21.666667  118.000000  22.000000  2*f1 - 2*f2 (order 4)
+107.333334  128.999999  21.666667  118.000000  22.000000  2*f2 - 2*f1 (order 4)
 
 Forbidden:
       from          to     width  products
 105.333333  107.333334  2.000000  3*f1 - 2*f2 (order 5)
-129.000000  130.000000  1.000000  2*f1 - 2*f2 (order 4)
+129.000000  130.000000  1.000000  2*f2 - 2*f1 (order 4)
 """
 
 # A receiver for 144-146 MHz with a 0.5 MHz wide IF and a high LO, its IF searched from 1 to 140.
@@ -107,8 +107,8 @@ PLAN_RECEIVER = ["--plan-if", "144:146", "--if", "1:140", "--bandwidth", "0.5", 
 PLAN_RECEIVER_CSV = (
     "kind,from,to,width,exact_from,exact_to,products,proposed,exact_proposed,margin,nearest\r\n"
     "forbidden,1.000000,3.750000,2.750000,1,15/4,"
-    "\"rf - lo (order 2, image); 2*rf - 2*lo (order 4)\",,,,\r\n"
-    "free,3.750001,46.749999,43.000000,15/4,187/4,,25.000000,25,21.250000,2*rf - 2*lo (order 4)\r\n"
+    "\"rf - lo (order 2, image); 2*lo - 2*rf (order 4)\",,,,\r\n"
+    "free,3.750001,46.749999,43.000000,15/4,187/4,,25.000000,25,21.250000,2*lo - 2*rf (order 4)\r\n"
     "forbidden,46.750000,49.916667,3.166667,187/4,599/12,3*rf - 2*lo (order 5),,,,\r\n"
     "free,49.916667,70.999999,21.083333,599/12,71,,60.000000,60,22.000000,2*rf - lo (order 3)\r\n"
     "forbidden,71.000000,74.000000,3.000000,71,74,2*rf - lo (order 3),,,,\r\n"
@@ -255,6 +255,10 @@ CASES = [
     Case("export refused", ["--export", "{folder}/chart.png", "12", "10"], 1,
          err="quirnax: F2 muß > F1 sein!\n", files={"chart.png": None}),
     Case("plan of a transverter's LO", PLAN_TRANSVERTER, 0, PLAN_TRANSVERTER_TEXT),
+    # The wanted product in any case, with or without blanks, either way round.
+    *(Case(f"wanted written {wanted!r}", [*PLAN_TRANSVERTER[:7], "--wanted", wanted,
+                                          *PLAN_TRANSVERTER[9:]], 0, PLAN_TRANSVERTER_TEXT)
+      for wanted in ("F2 - F1", "f2-f1", " F1 -F2 ", "-1,1")),
     Case("the usual LO at order 7", [*PLAN_TRANSVERTER[:6], "7", *PLAN_TRANSVERTER[7:],
          "--format", "json"], 0, plan_json(lambda plan, ranges:
          ("115", "117", True, True) in ranges(plan["forbidden"])
@@ -267,10 +271,10 @@ CASES = [
                                           ("129", "130", True, True)]
         and plan["free"][0]["to_mhz"] == 316 / 3
         and plan["f1"] == {"from": "100", "to": "130"} and plan["search"] == "f1"
-        and plan["wanted"] == [{"m": 1, "n": -1, "expression": "f1 - f2"}]
+        and plan["wanted"] == [{"m": 1, "n": -1, "expression": "f2 - f1"}]
         and [(e["proposed"], e["margin_mhz"], e["nearest"]) for e in plan["free"]] == [
             ("103", 7, {"m": 3, "n": -2, "order": 5, "expression": "3*f1 - 2*f2"}),
-            ("118", 22, {"m": 2, "n": -2, "order": 4, "expression": "2*f1 - 2*f2"})])),
+            ("118", 22, {"m": 2, "n": -2, "order": 4, "expression": "2*f2 - 2*f1"})])),
     Case("no product left: no margin", ["--plan", "100:130", "144:146", "--band", "28:30",
          "--order", "1", "--wanted", "1,0", "--wanted", "0,1", "--search", "f1", "--format",
          "json"], 0,

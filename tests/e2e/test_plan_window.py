@@ -274,7 +274,7 @@ class OpenedFromTheMainWindow(PlanWindowTest):
 
 class RecomputedOnKeys(PlanWindowTest):
     def test_the_order_typed_or_stepped_changes_the_table_and_the_summary(self):
-        """Order 3 leaves the whole range free; stepping up brings back 2*f1 - 2*f2 (order 4) and
+        """Order 3 leaves the whole range free; stepping up brings back 2*f2 - 2*f1 (order 4) and
         then 3*f1 - 2*f2 (order 5), each time in the table and the summary."""
         self.open_plan()
         order = self.find("Ordnung", "spin button")
@@ -289,9 +289,9 @@ class RecomputedOnKeys(PlanWindowTest):
             (lambda: self.server.press("Up"),
              "F1 frei in 1 Bereich: 29 von 30 MHz.",
              [("frei", "100.000000", "128.999999", "29.000000", "114.000000", "30.000000",
-               "2*f1 - 2*f2 (Ordnung 4)", ""),
+               "2*f2 - 2*f1 (Ordnung 4)", ""),
               ("gesperrt", "129.000000", "130.000000", "1.000000", "", "", "",
-               "2*f1 - 2*f2 (Ordnung 4)")]),
+               "2*f2 - 2*f1 (Ordnung 4)")]),
             (lambda: self.server.press("Up"),
              "F1 frei in 2 Bereichen: 27 von 30 MHz.",
              [("frei", "100.000000", "105.333333", "5.333333", "103.000000", "7.000000",
@@ -299,9 +299,9 @@ class RecomputedOnKeys(PlanWindowTest):
               ("gesperrt", "105.333333", "107.333334", "2.000000", "", "", "",
                "3*f1 - 2*f2 (Ordnung 5)"),
               ("frei", "107.333334", "128.999999", "21.666667", "118.000000", "22.000000",
-               "2*f1 - 2*f2 (Ordnung 4)", ""),
+               "2*f2 - 2*f1 (Ordnung 4)", ""),
               ("gesperrt", "129.000000", "130.000000", "1.000000", "", "", "",
-               "2*f1 - 2*f2 (Ordnung 4)")]),
+               "2*f2 - 2*f1 (Ordnung 4)")]),
         ]
         for act, summary, rows in steps:
             with self.subTest(summary=summary):
@@ -414,6 +414,12 @@ class ReadByAScreenReader(PlanWindowTest):
                 except x_session.Timeout:
                     raise self.failureException(f"the chart reads {chart.description!r}") from None
                 self.assertEqual([row[:3] for row in self.table_rows()], rows)
+
+        # Each field's tooltip is read as its description: what it means, with its unit.
+        for name, role, words in [("F1 von (MHz)", "text", "in MHz"),
+                                  ("Ordnung", "spin button", "von 1 bis 25")]:
+            with self.subTest(field=name):
+                self.assertIn(words, self.find(name, role).description)
 
     def test_the_menu_bar_reads_its_four_menus(self):
         self.open_plan()

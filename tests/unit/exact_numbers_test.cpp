@@ -95,6 +95,8 @@ TEST(ExactNumbers, ReadsAProductAsTheListWritesItOrAsItsPair)
     const Case cases[] = {
         { "f2 - f1", 5, MixerProduct { 1, -1 } },
         { "f2-f1", 5, MixerProduct { 1, -1 } },
+        { "F2 - F1", 5, MixerProduct { 1, -1 } },
+        { " 2*F1 -f2 ", 5, MixerProduct { 2, -1 } },
         { "f1 - f2", 5, MixerProduct { 1, -1 } },
         { "2*f1 - f2", 5, MixerProduct { 2, -1 } },
         { "2*f1-f2", 5, MixerProduct { 2, -1 } },
@@ -114,7 +116,6 @@ TEST(ExactNumbers, ReadsAProductAsTheListWritesItOrAsItsPair)
         { "+-1,1", 5, std::nullopt },
         { "f3", 5, std::nullopt },
         { "2*f1 -- f2", 5, std::nullopt },
-        { "F2 - F1", 5, std::nullopt },
         { "1,x", 5, std::nullopt },
         { "1,2,3", 5, std::nullopt },
         { "", 5, std::nullopt },

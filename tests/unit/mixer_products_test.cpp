@@ -106,6 +106,38 @@ TEST(MixerProducts, NotationOfAnyPair)
             << pair.first << ", " << pair.second;
 }
 
+// For every product up to order 7: where one way round is positive for every pair of inputs with
+// the first below the second (or above it), PositivePair gives that way; where neither is, the
+// listed pair. Checked on inputs from nearly equal to a thousandfold apart.
+TEST(MixerProducts, PositivePairIsPositiveWhereverOneWayIs)
+{
+    const double ratios[] = { 1.000001, 1.01, 1.5, 2, 3, 7, 1000 };
+    for (const bool firstBelow : { true, false }) {
+        for (const auto pair : analysis::MixerProductsUpToOrder(7)) {
+            SCOPED_TRACE(std::to_string(pair.m) + ", " + std::to_string(pair.n)
+                + (firstBelow ? " below" : " above"));
+            const auto sign = [&](analysis::MixerProduct p) {
+                int positive = 0;
+                for (const double ratio : ratios) {
+                    const double f1 = firstBelow ? 1 : ratio;
+                    const double f2 = firstBelow ? ratio : 1;
+                    positive += p.m * f1 + p.n * f2 > 0;
+                }
+                return positive;
+            };
+            const int all = static_cast<int>(std::size(ratios));
+            const analysis::MixerProduct written = analysis::PositivePair(pair, firstBelow);
+            const analysis::MixerProduct negated { -pair.m, -pair.n };
+            EXPECT_TRUE(written == pair || written == negated);
+            if (sign(pair) == all || sign(negated) == all)
+                EXPECT_EQ(sign(written), all);
+            else
+                EXPECT_EQ(written, pair);
+            EXPECT_EQ(analysis::PositivePair(negated, firstBelow), written);
+        }
+    }
+}
+
 TEST(MixerProducts, OrderCountsBothMultiples)
 {
     EXPECT_EQ(analysis::ProductOrder(1, 0), 1);

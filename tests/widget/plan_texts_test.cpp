@@ -24,11 +24,18 @@ TEST(PlanTexts, TheWindowNamesTheSearchedValueAndTheProductsInItsWords)
     };
     const Case cases[] = {
         { "converter, F1", ConverterExample, { 3, -2, 5, false }, "F1", "3*f1 - 2*f2 (Ordnung 5)" },
-        { "converter, F2", searchF2, { 2, -2, 4, false }, "F2", "2*f1 - 2*f2 (Ordnung 4)" },
-        { "receiver", ReceiverExample, { 2, -1, 3, false }, "ZF", "2*hf - lo (Ordnung 3)" },
+        // A difference whose higher input has the larger multiple is written with it first, as
+        // the command line and the product list write it; "2*f1 - f2" may have either sign.
+        { "converter, F2", searchF2, { 2, -2, 4, false }, "F2", "2*f2 - 2*f1 (Ordnung 4)" },
+        { "converter, F2 first", ConverterExample, { 1, -2, 3, false }, "F1",
+            "2*f2 - f1 (Ordnung 3)" },
+        { "receiver", ReceiverExample, { 2, -1, 3, false }, "ZF", "2*HF - LO (Ordnung 3)" },
+        { "receiver, high LO first", ReceiverExample, { 1, -2, 3, false }, "ZF",
+            "2*LO - HF (Ordnung 3)" },
+        { "receiver, low LO", lowLo, { 1, -2, 3, false }, "ZF", "HF - 2*LO (Ordnung 3)" },
         { "image, high LO", ReceiverExample, { 1, -1, 2, true }, "ZF",
-            "hf - lo (Ordnung 2, Spiegel)" },
-        { "image, low LO", lowLo, { 1, -1, 2, true }, "ZF", "lo - hf (Ordnung 2, Spiegel)" },
+            "HF - LO (Ordnung 2, Spiegel)" },
+        { "image, low LO", lowLo, { 1, -1, 2, true }, "ZF", "LO - HF (Ordnung 2, Spiegel)" },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -193,7 +193,7 @@ TEST_F(PlanWindowTest, EachControlRecomputesAtOnce)
             [&] { converter.guard = Fraction(1, 4); }, 0 },
         { "order", [&] { Find<QSpinBox>("umsetzerOrdnung")->setValue(7); },
             [&] { converter.order = 7; }, 0 },
-        { "a wanted product dropped", [&] { listed("f1 - f2 ")->setCheckState(Qt::Unchecked); },
+        { "a wanted product dropped", [&] { listed("f2 - f1 ")->setCheckState(Qt::Unchecked); },
             [&] { converter.wanted = {}; }, 0 },
         { "a wanted product added", [&] { listed("3*f1 - 2*f2 ")->setCheckState(Qt::Checked); },
             [&] {
@@ -238,45 +238,92 @@ TEST_F(PlanWindowTest, EachControlRecomputesAtOnce)
     }
 }
 
-TEST_F(PlanWindowTest, ABadFieldComputesNothingAndShowsItsHint)
+TEST_F(PlanWindowTest, ABadFieldKeepsTheLastPlanGreyedAndShowsItsHint)
 {
     struct Case {
         const char* field;
         const char* text;
         const char* hint;
+        const char* summary; // its start: the row's label
         int tab;
     };
     const Case cases[] = {
-        { "umsetzerSchutz", "abc", "Keine Frequenz", 0 },
-        { "f1Bis", "", "Bitte eine Frequenz", 0 },
-        { "f1Bis", "90", "Muss über „von“ liegen.", 0 },
-        { "kanalBis", "27.5", "Darf nicht unter „von“ liegen.", 0 },
-        { "f2Von", "1.0000000001", "höchstens 9 Nachkommastellen", 0 },
-        { "bandbreite", "1,2,3", "Keine Frequenz", 1 },
-        { "zfVon", "-1", "Keine Frequenz", 1 },
+        { "umsetzerSchutz", "abc", "Keine Frequenz in MHz (0 bis 1000000).", "Schutzabstand", 0 },
+        { "f1Bis", "", "Bitte eine Frequenz in MHz eingeben.", "LO (F1) in MHz", 0 },
+        { "f1Bis", "90", "Muss über dem Wert vor „bis“ liegen.", "LO (F1) in MHz", 0 },
+        { "kanalBis", "27.5", "Darf nicht unter dem Wert vor „bis“ liegen.", "ZF-Kanal", 0 },
+        { "f2Von", "1.0000000001", "Höchstens 9 Nachkommastellen.", "HF (F2)", 0 },
+        { "bandbreite", "1,2,3", "Keine Frequenz in MHz (0 bis 1000000).", "ZF-Bandbreite", 1 },
+        { "bandbreite", "-0.5", "Darf nicht unter 0 MHz liegen.", "ZF-Bandbreite", 1 },
+        { "zfVon", "-1", "Darf nicht unter 0 MHz liegen.", "ZF-Suchbereich", 1 },
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.field);
+        SCOPED_TRACE(std::string(c.field) + " " + c.text);
         ShowTab(c.tab);
         const QString good = Find<QLineEdit>(c.field)->text();
+        const analysis::SpurChart* before = Chart()->Chart();
+        const int rows = Table()->rowCount();
         Type(c.field, QString::fromUtf8(c.text));
-        EXPECT_TRUE(Hint(c.field).contains(QString::fromUtf8(c.hint)))
-            << Hint(c.field).toStdString();
+        EXPECT_EQ(Hint(c.field), QString::fromUtf8(c.hint));
         EXPECT_EQ(Find<QLineEdit>(c.field)->accessibleDescription(), Hint(c.field));
-        EXPECT_EQ(Chart()->Chart(), nullptr);
-        EXPECT_EQ(Table()->rowCount(), 0);
+        EXPECT_TRUE(
+            Find<QLabel>("zusammenfassung")->text().startsWith(QString::fromUtf8(c.summary)))
+            << Find<QLabel>("zusammenfassung")->text().toStdString();
+        EXPECT_TRUE(Find<QLabel>("zusammenfassung")->text().endsWith(QString::fromUtf8(c.hint)));
+        // The last plan stays, greyed, and takes no pick.
+        EXPECT_EQ(Chart()->Chart(), before);
+        EXPECT_FALSE(Chart()->isEnabled());
+        EXPECT_NE(Chart()->graphicsEffect(), nullptr);
+        EXPECT_EQ(Table()->rowCount(), rows);
+        EXPECT_FALSE(Table()->isEnabled());
         Type(c.field, good);
         EXPECT_EQ(Hint(c.field), QString());
-        EXPECT_NE(Chart()->Chart(), nullptr);
-        EXPECT_GT(Table()->rowCount(), 0);
+        EXPECT_EQ(
+            Find<QLineEdit>(c.field)->accessibleDescription(), Find<QLineEdit>(c.field)->toolTip());
+        EXPECT_TRUE(Chart()->isEnabled());
+        EXPECT_EQ(Chart()->graphicsEffect(), nullptr);
     }
-    // A question the planner refuses is no field's fault: it is said above the chart.
-    ShowTab(0);
-    Type("f1Bis", "145");
-    EXPECT_EQ(Hint("f1Bis"), QString());
-    EXPECT_EQ(Chart()->Chart(), nullptr);
-    EXPECT_EQ(
-        Find<QLabel>("zusammenfassung")->text(), RefusalText(analysis::PlanRefusal::F1NotBelowF2));
+}
+
+TEST_F(PlanWindowTest, AQuestionThePlannerRefusesMarksTheFieldsAtFault)
+{
+    struct Case {
+        const char* name;
+        int tab;
+        std::vector<std::pair<const char*, const char*>> typed;
+        analysis::PlanRefusal refusal;
+        std::vector<const char*> marked;
+    };
+    const Case cases[] = {
+        { "F1 reaches F2", 0, { { "f1Bis", "145" } }, analysis::PlanRefusal::F1NotBelowF2,
+            { "f1Von", "f1Bis", "f2Von", "f2Bis" } },
+        { "the bandwidth wider than the band", 1, { { "bandbreite", "3" } },
+            analysis::PlanRefusal::BandwidthWiderThanBand, { "bandVon", "bandBis", "bandbreite" } },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ShowTab(c.tab);
+        std::vector<std::pair<const char*, QString>> good;
+        for (const auto& [field, text] : c.typed) {
+            good.emplace_back(field, Find<QLineEdit>(field)->text());
+            Type(field, QString::fromUtf8(text));
+        }
+        const QString reason = RefusalText(c.refusal);
+        EXPECT_EQ(Find<QLabel>("zusammenfassung")->text(), reason);
+        EXPECT_NE(Chart()->Chart(), nullptr);
+        EXPECT_FALSE(Chart()->isEnabled());
+        for (const char* field : c.marked) {
+            // Marked, with the reason read out, and no hint below: the reason is above the chart.
+            EXPECT_EQ(Find<QLineEdit>(field)->accessibleDescription(), reason) << field;
+            EXPECT_FALSE(Find<QLineEdit>(field)->styleSheet().isEmpty()) << field;
+            EXPECT_EQ(Hint(field), QString()) << field;
+        }
+        for (const auto& [field, text] : good)
+            Type(field, text);
+        for (const char* field : c.marked)
+            EXPECT_TRUE(Find<QLineEdit>(field)->styleSheet().isEmpty()) << field;
+        EXPECT_TRUE(Chart()->isEnabled());
+    }
 }
 
 TEST_F(PlanWindowTest, APickSendsTheProposedValueWithTheOtherInput)
@@ -402,7 +449,7 @@ TEST_F(PlanWindowTest, TheTableCopiesAsText)
                              "3*f1 - 2*f2 (Ordnung 5)\t\n"))
         << all.toStdString();
     EXPECT_TRUE(all.contains("frei\t107.333334\t128.999999\t21.666667\t118.000000\t22.000000\t"
-                             "2*f1 - 2*f2 (Ordnung 4)\t\n"))
+                             "2*f2 - 2*f1 (Ordnung 4)\t\n"))
         << all.toStdString();
 
     Table()->selectRow(1);
