@@ -16,6 +16,8 @@ SECTIONS
     *:fraction.cpp.o(.text .text.unlikely)
     *:frequency_plan.cpp.o(.text .text.unlikely)
     *:plan_forms.cpp.o(.text .text.unlikely)
+    *:plan_margin.cpp.o(.text .text.unlikely)
+    *:proposed_value.cpp.o(.text .text.unlikely)
     *:product_list.cpp.o(.text .text.unlikely)
     *:spur_chart.cpp.o(.text .text.unlikely)
     *:spur_table.cpp.o(.text .text.unlikely)
