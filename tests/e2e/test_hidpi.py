@@ -166,9 +166,6 @@ class HighDpi(unittest.TestCase):
         f1, f2 = 10.7, 14.2
         for scale in (1, 2):
             with self.subTest(scale=scale):
-                program = self.start(scale, [str(f1), str(f2)])
-                seen = self.wait_for_chart(program, scale, f1, f2)
-                program.close()
                 with tempfile.TemporaryDirectory(prefix="quirnax-export-") as folder:
                     path = os.path.join(folder, "chart.png")
                     env = dict(os.environ)
@@ -177,8 +174,19 @@ class HighDpi(unittest.TestCase):
                                     str(scale)], env=env, check=True, timeout=60)
                     with open(path, "rb") as file:
                         exported = read_png(file.read())
-                found = test_picture.differences(exported, seen, (scale * 640, scale * 465))
-                self.assertEqual(found[:10], [], f"{len(found)} pixels differ from the screen")
+                size = (scale * 640, scale * 465)
+                program = self.start(scale, [str(f1), str(f2)])
+                self.wait_for_chart(program, scale, f1, f2)
+                # The chart is up before the window manager's activation has repainted the
+                # buttons; the window settles on the exported picture.
+                try:
+                    program.wait_for_pixels(
+                        lambda image: not test_picture.differences(exported, image, size),
+                        "the window as the exported picture")
+                except x_session.Timeout:
+                    found = test_picture.differences(exported, program.screenshot(), size)
+                    self.assertEqual(found[:10], [], f"{len(found)} pixels differ from the screen")
+                program.close()
 
     def test_alt_print_copies_the_doubled_picture_as_on_the_screen(self):
         program = self.start(2)
