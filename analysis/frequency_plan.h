@@ -5,10 +5,12 @@
 
 #include "analysis/fraction.h"
 #include "analysis/mixer_products.h"
+#include "analysis/spur_table.h"
 
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -37,6 +39,19 @@ struct Interval {
 // What a question searches: a converter's F1 or F2, or a receiver's IF.
 enum class SearchedInput { F1, F2, If };
 
+// The levels a question is judged by: a mixer's spur table rates each product, and only the
+// products that count forbid. Without levels every product counts.
+struct PlanLevels {
+    SpurTable table;
+    // A converter's signal, F1 or F2: its harmonic picks the table's row, the other input's the
+    // column. Absent: the input that is not searched. A receiver's signal is the received one.
+    std::optional<SearchedInput> signal;
+    // The signal's level in dBm, which needs the table's reference level; absent: the reference.
+    std::optional<double> signalLevelDbm;
+    // A product counts when its rejection lies below this, or is unknown; absent: every product.
+    std::optional<double> thresholdDb;
+};
+
 // A converter: F1 and F2 are each a point or a range, all of F1 below all of F2; the searched one
 // is a range. A value of it is forbidden when, for some value of the other input, a product
 // |m*F1 + n*F2| up to the order that is not wanted lies in the channel, widened by the guard on
@@ -51,6 +66,7 @@ struct ConverterQuestion {
     // Left out of the check; (m, n) and (-m, -n) are the same product, and a pair beyond the order
     // changes nothing.
     std::vector<MixerProduct> wanted {};
+    std::optional<PlanLevels> levels {};
 };
 
 enum class LoSide {
@@ -71,6 +87,7 @@ struct ReceiverIfQuestion {
     Fraction guard {};
     int order = 5;
     LoSide lo = LoSide::High;
+    std::optional<PlanLevels> levels {};
 };
 
 // A product forbidding values of a range, its pair written as the product list writes it (m > 0,
@@ -80,6 +97,9 @@ struct ForbiddingProduct {
     int n;
     int order;
     bool image; // the receiver's image: the difference product's branch that is not the wanted one
+    // Its rejection in dB by the question's spur table, where the question has levels and the
+    // table knows it (ProductRejection).
+    std::optional<double> rejectionDb {};
     friend bool operator==(const ForbiddingProduct&, const ForbiddingProduct&) = default;
 };
 
@@ -100,11 +120,24 @@ struct FreeRange {
     friend bool operator==(const FreeRange&, const FreeRange&) = default;
 };
 
-// The searched range split into free and forbidden ranges, each list ascending.
+// A piece of the searched range over which the same products reach the channel: counting or not,
+// wanted ones left out, by order, then m, then n. Empty where none does.
+struct PlanSegment {
+    Fraction from;
+    bool fromIncluded;
+    Fraction to;
+    bool toIncluded;
+    std::vector<ForbiddingProduct> products;
+};
+
+// The searched range split into free and forbidden ranges, each list ascending; forbidden is where
+// a product that counts reaches the channel. The segments cover the searched range, ascending,
+// each as large as it can be.
 struct Plan {
     std::vector<FreeRange> free;
     std::vector<ForbiddenRange> forbidden;
     Fraction freeWidth; // the sum of to - from over the free ranges
+    std::vector<PlanSegment> segments;
 };
 
 // Why a question is refused, named after the quantity at fault.
@@ -124,6 +157,10 @@ enum class PlanRefusal {
     InvalidIfRange,
     InvalidBandwidth,
     InvalidOrder,
+    // Levels that cannot be applied: a signal level where the table has no reference level, a
+    // converter's signal that is not F1 or F2.
+    SignalLevelWithoutReference,
+    InvalidSignal,
 };
 
 // A question of the planner: a converter's or a receiver's. Each is answered through the same
