@@ -16,6 +16,7 @@ SECTIONS
     *:fraction.cpp.o(.text .text.unlikely)
     *:frequency_plan.cpp.o(.text .text.unlikely)
     *:plan_forms.cpp.o(.text .text.unlikely)
+    *:level_margin.cpp.o(.text .text.unlikely)
     *:plan_margin.cpp.o(.text .text.unlikely)
     *:proposed_value.cpp.o(.text .text.unlikely)
     *:product_list.cpp.o(.text .text.unlikely)
@@ -27,6 +28,7 @@ SECTIONS
     *:report_format.cpp.o(.text .text.unlikely)
     *:table_report.cpp.o(.text .text.unlikely)
     *:run_command_line.cpp.o(.text .text.unlikely)
+    *:spur_table_file.cpp.o(.text .text.unlikely)
   }
 }
 INSERT AFTER .text;

@@ -3,6 +3,7 @@
 #include "analysis/exact_numbers.h"
 #include "analysis/numbers.h"
 #include "command_line/report_format.h"
+#include "command_line/spur_table_file.h"
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
@@ -213,6 +214,50 @@ std::optional<UsageError> ReadLoSide(std::string text, Invocation& invocation)
     return std::nullopt;
 }
 
+// The question's levels: new (`given`) for --spurs, which is read before the options that need it.
+analysis::PlanLevels& Levels(Invocation& invocation, bool given = false)
+{
+    auto& levels = std::visit(
+        [](auto& question) -> std::optional<analysis::PlanLevels>& { return question.levels; },
+        invocation.question);
+    return given ? levels.emplace() : *levels;
+}
+
+std::optional<UsageError> ReadSpurs(std::string text, Invocation& invocation)
+{
+    if (text.empty())
+        return UsageError { Dashed(option::Spurs) + " needs a file name" };
+    auto table = ReadSpurTableFile(text);
+    if (const auto* failure = std::get_if<std::string>(&table))
+        return UsageError { *failure };
+    Levels(invocation, true).table = std::get<analysis::SpurTable>(std::move(table));
+    invocation.spursPath = std::move(text);
+    return std::nullopt;
+}
+
+std::optional<UsageError> ReadSignal(std::string text, Invocation& invocation)
+{
+    if (text != "f1" && text != "f2")
+        return BadValue(option::Signal, text, " is neither f1 nor f2");
+    Levels(invocation).signal
+        = text == "f1" ? analysis::SearchedInput::F1 : analysis::SearchedInput::F2;
+    return std::nullopt;
+}
+
+std::optional<UsageError> ReadSignalLevel(std::string text, Invocation& invocation)
+{
+    return ReadLevel(text, option::SignalLevel, Levels(invocation).signalLevelDbm.emplace());
+}
+
+std::optional<UsageError> ReadThreshold(std::string text, Invocation& invocation)
+{
+    const std::optional<double> read = ReadInputNumber(text);
+    if (!read)
+        return BadValue(option::Threshold, text, " is not a number of dB");
+    Levels(invocation).thresholdDb = *read;
+    return std::nullopt;
+}
+
 std::optional<UsageError> ReadChartPath(std::string text, Invocation& invocation)
 {
     const std::string lower = [&] {
@@ -316,6 +361,22 @@ const OptionRow Options[] = {
     { "", option::Lo, "high|low",
         "the LO above the tuned frequency (high, the default) or below it", {},
         In({ Mode::PlanIf }), ReadLoSide },
+    { "", option::Spurs, "FILE",
+        "rate each product by the mixer's spur table in FILE: CSV, the rejection in dB below the "
+        "wanted output of each harmonic of the signal (a row) and of the LO (a column)",
+        {}, In({ Mode::Plan, Mode::PlanIf }), ReadSpurs },
+    { "", option::Signal, "f1|f2",
+        "the input of --plan that is the mixer's signal, whose harmonic picks the spur table's "
+        "row (default: the input not searched)",
+        {}, In({ Mode::Plan }), ReadSignal, 0, "F1 F2", option::Spurs },
+    { "", option::SignalLevel, "DBM",
+        "the signal's level in dBm, to which the rejections are scaled from the spur table's "
+        "reference level (default: that level)",
+        {}, In({ Mode::Plan, Mode::PlanIf }), ReadSignalLevel, 0, "F1 F2", option::Spurs },
+    { "", option::Threshold, "DB",
+        "only products rejected by less than DB dB, or by an amount the table does not give, "
+        "forbid (default: every product forbids)",
+        {}, In({ Mode::Plan, Mode::PlanIf }), ReadThreshold, 0, "F1 F2", option::Spurs },
     { "", option::Format, "FORMAT", "text (aligned columns, the default), csv or json", {},
         In({ Mode::Table, Mode::Products, Mode::Plan, Mode::PlanIf }), ReadFormat },
     { "", option::Chart, "FILE",
@@ -578,6 +639,18 @@ Their frequencies are read exactly, )"
         + ExactFrequencyRule + R"(. A printed free
 range holds only free values: its ends are rounded inwards to 6 decimals.
 
+With --spurs FILE the plan knows levels. The file is a mixer's spur table as CSV: comment lines
+starting with #, an optional line "reference,P" with the signal level in dBm it was measured at,
+a header row "signal\lo,0,1,2,..." and one row per signal harmonic 0, 1, 2, ..., each cell the
+rejection in dB of that product below the wanted output, empty where it is not known. The
+signal's harmonic picks the row: for --plan the input --signal names, by default the one not
+searched; for --plan-if the received signal. At --signal-level P a product of the signal's s-th
+harmonic has the table's rejection less (s - 1)*(P - reference). With --threshold T a product
+forbids only where its rejection is below T dB or not known; the others reach the channel
+without forbidding it. Each product is given with its rejection, each free range with its level
+margin, the smallest rejection of a product reaching the channel in it ("none" where none does),
+and the best free range is named: the largest level margin, then the largest margin in MHz.
+
 Options:
 )";
     for (const OptionRow& row : Options) {
@@ -605,6 +678,10 @@ Examples:
       write the window's picture at twice its size to chart.png
   quirnax --plan 100:130 144:146 --band 28:30 --order 5 --wanted "f2 - f1" --search f1
       the LOs from 100 to 130 MHz that keep a 2 m transverter's products out of its 28-30 MHz IF
+  quirnax --plan 100:130 144:146 --band 28:30 --order 7 --wanted "f2 - f1" --search f1
+          --spurs mixer.csv --threshold 70
+      the same LOs at order 7, where only products less than 70 dB below the IF by the mixer's
+      spur table forbid
   quirnax --plan-if 144:146 --if 1:140 --bandwidth 0.5 --order 5
       the IFs from 1 to 140 MHz of a 144-146 MHz receiver that no spurious response reaches
 

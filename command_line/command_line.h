@@ -40,6 +40,7 @@ struct Invocation {
     // The planner's question of --plan or --plan-if, read exactly.
     analysis::PlanQuestion question;
     std::optional<analysis::SearchedInput> search; // --search, where both inputs are ranges
+    std::string spursPath; // --spurs: the file the question's spur table was read from
     std::string chartPath; // --chart: the spur chart into this file in place of the report
     int chartWidth = DefaultChartWidth;
     int chartHeight = DefaultChartHeight;
@@ -67,6 +68,10 @@ inline constexpr std::string_view Search = "search";
 inline constexpr std::string_view If = "if";
 inline constexpr std::string_view Bandwidth = "bandwidth";
 inline constexpr std::string_view Lo = "lo";
+inline constexpr std::string_view Spurs = "spurs";
+inline constexpr std::string_view Signal = "signal";
+inline constexpr std::string_view SignalLevel = "signal-level";
+inline constexpr std::string_view Threshold = "threshold";
 inline constexpr std::string_view Format = "format";
 inline constexpr std::string_view Chart = "chart";
 inline constexpr std::string_view Size = "size";

@@ -1,7 +1,9 @@
 #include "command_line/plan_report.h"
 
 #include "analysis/exact_numbers.h"
+#include "analysis/level_margin.h"
 #include "analysis/mixer_products.h"
+#include "analysis/numbers.h"
 #include "analysis/plan_margin.h"
 #include "command_line/report_format.h"
 #include "plan_window/plan_names.h"
@@ -12,6 +14,7 @@
 #include <algorithm>
 #include <array>
 #include <optional>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -25,6 +28,40 @@ using analysis::SixDecimals;
 
 constexpr const analysis::PlanNaming& Names = plan_window::CommandLineNames;
 
+// What the formats write: the plan with each free range's proposed value, and where the question
+// has a spur table, each free range's level margin and the best free range.
+struct Answer {
+    const analysis::Plan& plan;
+    std::vector<analysis::Proposal> proposals;
+    analysis::Searched searched;
+    bool rated = false;
+    std::vector<analysis::LevelMargin> levels {}; // where rated, by free range
+    std::optional<std::size_t> best {}; // where rated
+};
+
+// dB to at most two decimals: "62", "61.5".
+std::string DecibelText(double value)
+{
+    std::string text = Trimmed(analysis::FormatFixed(value, 0, 2));
+    text.erase(text.find_last_not_of('0') + 1);
+    if (text.ends_with('.'))
+        text.pop_back();
+    return text == "-0" ? "0" : text;
+}
+
+std::string RejectionText(const std::optional<double>& rejection)
+{
+    return rejection ? DecibelText(*rejection) + " dB" : "rejection unknown";
+}
+
+// "75", "none" where no product reaches the channel in the range.
+std::string LevelMarginText(const analysis::LevelMargin& margin)
+{
+    if (!margin.reached)
+        return "none";
+    return margin.rejectionDb ? DecibelText(*margin.rejectionDb) : "unknown";
+}
+
 std::string Expression(
     const analysis::ForbiddingProduct& product, const analysis::Searched& searched)
 {
@@ -32,28 +69,30 @@ std::string Expression(
         product, analysis::NamesOf(Names, searched.input), searched.lo);
 }
 
-// "3*f1 - 2*f2 (order 5)", "rf - lo (image)".
+// "3*f1 - 2*f2 (order 5)", "rf - lo (order 2, image)"; rated, with each product's rejection:
+// "3*f1 - 2*f2 (order 5, 62 dB)".
 std::string ProductsText(const std::vector<analysis::ForbiddingProduct>& products,
-    const analysis::Searched& searched, std::string_view separator)
+    const Answer& answer, std::string_view separator)
 {
     std::string text;
     for (const analysis::ForbiddingProduct& product : products) {
         if (!text.empty())
             text += separator;
-        text += Expression(product, searched) + " (order " + std::to_string(product.order)
-            + (product.image ? ", image)" : ")");
+        text += Expression(product, answer.searched) + " (order " + std::to_string(product.order)
+            + (product.image ? ", image" : "")
+            + (answer.rated ? ", " + RejectionText(product.rejectionDb) : "") + ")";
     }
     return text;
 }
 
 // The margin to six decimals and the nearest product, or "-" twice where no product is left.
 std::pair<std::string, std::string> MarginTexts(
-    const analysis::Proposal& proposal, const analysis::Searched& searched, std::string none)
+    const analysis::Proposal& proposal, const Answer& answer, std::string none)
 {
     if (!proposal.margin)
         return { none, none };
     return { SixDecimals(proposal.margin->mhz, Rounding::Nearest),
-        ProductsText({ proposal.margin->nearest }, searched, "") };
+        ProductsText({ proposal.margin->nearest }, answer, "") };
 }
 
 std::string Count(std::size_t count, std::string_view one, std::string_view many)
@@ -61,29 +100,40 @@ std::string Count(std::size_t count, std::string_view one, std::string_view many
     return std::to_string(count) + " " + std::string(count == 1 ? one : many);
 }
 
-std::string Text(const analysis::Plan& plan, const std::vector<analysis::Proposal>& proposals,
-    const analysis::Searched& searched)
+// The free ranges' columns, and a last one for the level margin where rated.
+constexpr auto FreeColumns
+    = std::to_array<ReportColumn>({ { "from", true }, { "to", true }, { "width", true },
+        { "proposed", true }, { "margin", true }, { "nearest" }, { "margin_db", true } });
+
+template <std::size_t Size>
+std::span<const ReportColumn> RatedOrNot(const std::array<ReportColumn, Size>& columns, bool rated)
 {
-    const analysis::Interval& range = searched.range;
-    std::string text = std::string(analysis::NamesOf(Names, searched.input).searched) + " free in "
-        + Count(plan.free.size(), "range", "ranges") + ", "
+    return std::span(columns).first(Size - (rated ? 0 : 1));
+}
+
+std::string Text(const Answer& answer)
+{
+    const analysis::Plan& plan = answer.plan;
+    const analysis::Interval& range = answer.searched.range;
+    std::string text = std::string(analysis::NamesOf(Names, answer.searched.input).searched)
+        + " free in " + Count(plan.free.size(), "range", "ranges") + ", "
         + SixDecimals(plan.freeWidth, Rounding::Nearest) + " of "
         + SixDecimals(range.high - range.low, Rounding::Nearest) + " MHz\n";
 
-    static constexpr auto FreeColumns
-        = std::to_array<ReportColumn>({ { "from", true }, { "to", true }, { "width", true },
-            { "proposed", true }, { "margin", true }, { "nearest" } });
     std::vector<ReportRow> free;
     for (std::size_t i = 0; i < plan.free.size(); ++i) {
         const analysis::FreeRange& range = plan.free[i];
         const analysis::PrintedRange ends = analysis::PrintedEnds(range);
-        auto [margin, nearest] = MarginTexts(proposals[i], searched, "-");
-        free.push_back({ ends.from, ends.to, SixDecimals(range.to - range.from, Rounding::Nearest),
-            SixDecimals(proposals[i].value, Rounding::Nearest), std::move(margin),
-            std::move(nearest) });
+        auto [margin, nearest] = MarginTexts(answer.proposals[i], answer, "-");
+        ReportRow& row = free.emplace_back(
+            ReportRow { ends.from, ends.to, SixDecimals(range.to - range.from, Rounding::Nearest),
+                SixDecimals(answer.proposals[i].value, Rounding::Nearest), std::move(margin),
+                std::move(nearest) });
+        if (answer.rated)
+            row.push_back(LevelMarginText(answer.levels[i]));
     }
     if (!free.empty())
-        text += "\nFree:\n" + AlignedColumns(FreeColumns, free);
+        text += "\nFree:\n" + AlignedColumns(RatedOrNot(FreeColumns, answer.rated), free);
 
     static constexpr auto ForbiddenColumns = std::to_array<ReportColumn>(
         { { "from", true }, { "to", true }, { "width", true }, { "products" } });
@@ -92,21 +142,31 @@ std::string Text(const analysis::Plan& plan, const std::vector<analysis::Proposa
         const analysis::PrintedRange ends = analysis::PrintedEnds(range);
         forbidden.push_back(
             { ends.from, ends.to, SixDecimals(range.to - range.from, Rounding::Nearest),
-                ProductsText(range.products, searched, ", ") });
+                ProductsText(range.products, answer, ", ") });
     }
     if (!forbidden.empty())
         text += "\nForbidden:\n" + AlignedColumns(ForbiddenColumns, forbidden);
+
+    if (answer.best) {
+        const analysis::PrintedRange ends = analysis::PrintedEnds(plan.free[*answer.best]);
+        const analysis::LevelMargin& margin = answer.levels[*answer.best];
+        text += "\nBest free range: " + ends.from + " to " + ends.to + ", "
+            + (margin.reached ? "level margin " + LevelMarginText(margin) + " dB"
+                              : "no product reaches the channel")
+            + "\n";
+    }
     return text;
 }
 
 // One record a range, free and forbidden interleaved by frequency, the kind saying which; a free
-// range also has its proposed value, its margin and the nearest product.
-std::string Csv(const analysis::Plan& plan, const std::vector<analysis::Proposal>& proposals,
-    const analysis::Searched& searched)
+// range also has its proposed value, its margin and the nearest product, and where rated its
+// level margin. Where rated, a last record of the kind "best" repeats the best free range.
+std::string Csv(const Answer& answer)
 {
-    static constexpr auto Columns = std::to_array<ReportColumn>(
-        { { "kind" }, { "from" }, { "to" }, { "width" }, { "exact_from" }, { "exact_to" },
-            { "products" }, { "proposed" }, { "exact_proposed" }, { "margin" }, { "nearest" } });
+    static constexpr auto Columns = std::to_array<ReportColumn>({ { "kind" }, { "from" }, { "to" },
+        { "width" }, { "exact_from" }, { "exact_to" }, { "products" }, { "proposed" },
+        { "exact_proposed" }, { "margin" }, { "nearest" }, { "margin_db" } });
+    const analysis::Plan& plan = answer.plan;
     struct Record {
         Fraction from;
         ReportRow row;
@@ -120,22 +180,32 @@ std::string Csv(const analysis::Plan& plan, const std::vector<analysis::Proposal
         std::ranges::move(proposal, std::back_inserter(row));
         records.push_back({ from, std::move(row) });
     };
+    std::optional<ReportRow> best;
     for (std::size_t i = 0; i < plan.free.size(); ++i) {
         const analysis::FreeRange& range = plan.free[i];
-        auto [margin, nearest] = MarginTexts(proposals[i], searched, "");
-        add("free", analysis::PrintedEnds(range), range.from, range.to, "",
-            { SixDecimals(proposals[i].value, Rounding::Nearest),
-                analysis::FractionText(proposals[i].value), std::move(margin),
-                std::move(nearest) });
+        const analysis::Proposal& proposal = answer.proposals[i];
+        auto [margin, nearest] = MarginTexts(proposal, answer, "");
+        ReportRow tail { SixDecimals(proposal.value, Rounding::Nearest),
+            analysis::FractionText(proposal.value), std::move(margin), std::move(nearest) };
+        if (answer.rated)
+            tail.push_back(LevelMarginText(answer.levels[i]));
+        add("free", analysis::PrintedEnds(range), range.from, range.to, "", std::move(tail));
+        if (answer.best == i) {
+            best = records.back().row;
+            best->front() = "best";
+        }
     }
     for (const analysis::ForbiddenRange& range : plan.forbidden)
         add("forbidden", analysis::PrintedEnds(range), range.from, range.to,
-            ProductsText(range.products, searched, "; "), { "", "", "", "" });
+            ProductsText(range.products, answer, "; "),
+            ReportRow(answer.rated ? 5 : 4, std::string()));
     std::ranges::stable_sort(records, {}, &Record::from);
     std::vector<ReportRow> rows;
     for (Record& record : records)
         rows.push_back(std::move(record.row));
-    return CsvRecords(Columns, rows);
+    if (best)
+        rows.push_back(std::move(*best));
+    return CsvRecords(RatedOrNot(Columns, answer.rated), rows);
 }
 
 QJsonObject RangeObject(const analysis::Interval& range)
@@ -160,45 +230,59 @@ QJsonObject Ends(const Fraction& from, bool fromIncluded, const Fraction& to, bo
         { "to_mhz", analysis::ToDouble(to) } };
 }
 
-// A product as the JSON report lists it.
-QJsonObject ProductObject(
-    const analysis::ForbiddingProduct& product, const analysis::Searched& searched)
+// A product as the JSON report lists it; rated, with its rejection, null where unknown.
+QJsonObject ProductObject(const analysis::ForbiddingProduct& product, const Answer& answer)
 {
     QJsonObject object { { "m", product.m }, { "n", product.n }, { "order", product.order },
-        { "expression", ToQString(Expression(product, searched)) } };
+        { "expression", ToQString(Expression(product, answer.searched)) } };
     if (product.image)
         object.insert("image", true);
+    if (answer.rated)
+        object.insert(
+            "rejection_db", product.rejectionDb ? QJsonValue(*product.rejectionDb) : QJsonValue());
     return object;
 }
 
-std::string Json(QJsonObject report, const analysis::Plan& plan,
-    const std::vector<analysis::Proposal>& proposals, const analysis::Searched& searched)
+// A range's ends and the products there, as the forbidden ranges and the segments list them.
+QJsonObject RangeWithProducts(const Fraction& from, bool fromIncluded, const Fraction& to,
+    bool toIncluded, const std::vector<analysis::ForbiddingProduct>& products, const Answer& answer)
 {
+    QJsonObject entry = Ends(from, fromIncluded, to, toIncluded);
+    QJsonArray array;
+    for (const analysis::ForbiddingProduct& product : products)
+        array.append(ProductObject(product, answer));
+    entry.insert("products", array);
+    return entry;
+}
+
+std::string Json(QJsonObject report, const Answer& answer)
+{
+    const analysis::Plan& plan = answer.plan;
     QJsonArray free;
     for (std::size_t i = 0; i < plan.free.size(); ++i) {
         const analysis::FreeRange& range = plan.free[i];
-        const analysis::Proposal& proposal = proposals[i];
+        const analysis::Proposal& proposal = answer.proposals[i];
         QJsonObject entry = Ends(range.from, range.fromIncluded, range.to, range.toIncluded);
         entry.insert("proposed", ToQString(analysis::FractionText(proposal.value)));
         entry.insert("margin_mhz",
             proposal.margin ? QJsonValue(analysis::ToDouble(proposal.margin->mhz)) : QJsonValue());
         entry.insert("nearest",
-            proposal.margin ? QJsonValue(ProductObject(proposal.margin->nearest, searched))
+            proposal.margin ? QJsonValue(ProductObject(proposal.margin->nearest, answer))
                             : QJsonValue());
         free.append(entry);
     }
     QJsonArray forbidden;
-    for (const analysis::ForbiddenRange& range : plan.forbidden) {
-        QJsonObject entry = Ends(range.from, true, range.to, true);
-        QJsonArray products;
-        for (const analysis::ForbiddingProduct& product : range.products)
-            products.append(ProductObject(product, searched));
-        entry.insert("products", products);
-        forbidden.append(entry);
-    }
+    for (const analysis::ForbiddenRange& range : plan.forbidden)
+        forbidden.append(
+            RangeWithProducts(range.from, true, range.to, true, range.products, answer));
+    QJsonArray segments;
+    for (const analysis::PlanSegment& segment : plan.segments)
+        segments.append(RangeWithProducts(segment.from, segment.fromIncluded, segment.to,
+            segment.toIncluded, segment.products, answer));
     report.insert("free_width", ToQString(analysis::FractionText(plan.freeWidth)));
     report.insert("free", free);
     report.insert("forbidden", forbidden);
+    report.insert("segments", segments);
     return QJsonDocument(report).toJson(QJsonDocument::Indented).toStdString();
 }
 
@@ -233,20 +317,24 @@ QJsonObject Inputs(const analysis::ReceiverIfQuestion& question)
 std::variant<std::string, analysis::PlanRefusal> PlanReport(const Invocation& invocation)
 {
     const analysis::PlanQuestion& question = invocation.question;
-    auto answer = analysis::PlanOf(question);
-    if (const auto* refusal = std::get_if<analysis::PlanRefusal>(&answer))
+    auto planned = analysis::PlanOf(question);
+    if (const auto* refusal = std::get_if<analysis::PlanRefusal>(&planned))
         return *refusal;
-    const analysis::Plan& plan = std::get<analysis::Plan>(answer);
-    const analysis::Searched searched = analysis::SearchedOf(question);
+    Answer answer { std::get<analysis::Plan>(planned), {}, analysis::SearchedOf(question) };
     // The question was answered, so its forms are there.
-    const std::vector<analysis::Proposal> proposals
-        = analysis::ProposalsOf(std::get<analysis::PlanForms>(analysis::FormsOf(question)), plan);
+    answer.proposals = analysis::ProposalsOf(
+        std::get<analysis::PlanForms>(analysis::FormsOf(question)), answer.plan);
+    answer.rated = std::visit([](const auto& asked) { return asked.levels.has_value(); }, question);
+    if (answer.rated) {
+        for (const analysis::FreeRange& range : answer.plan.free)
+            answer.levels.push_back(analysis::LevelMarginOf(range, answer.plan.segments));
+        answer.best = analysis::BestFreeRange(answer.levels, answer.proposals);
+    }
     if (invocation.format == Format::Csv)
-        return Csv(plan, proposals, searched);
+        return Csv(answer);
     if (invocation.format == Format::Json)
-        return Json(std::visit([](const auto& asked) { return Inputs(asked); }, question), plan,
-            proposals, searched);
-    return Text(plan, proposals, searched);
+        return Json(std::visit([](const auto& asked) { return Inputs(asked); }, question), answer);
+    return Text(answer);
 }
 
 } // namespace command_line

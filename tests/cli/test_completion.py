@@ -46,6 +46,9 @@ class Completion(unittest.TestCase):
             (("--plan", "--format", "j"), ["json"]),
             (("--plan-if", "144:146", "--lo", ""), ["high", "low"]),
             (("--plan", "--search", "f"), ["f1", "f2"]),
+            (("--plan", "--signal", ""), ["f1", "f2"]),
+            (("--sig",), ["--signal", "--signal-level"]),
+            (("--threshold", ""), []),
             # Values the user types: nothing is offered.
             (("--order", ""), []),
             (("--plan-if", ""), []),
@@ -60,10 +63,12 @@ class Completion(unittest.TestCase):
             with self.subTest(words=words):
                 self.assertEqual(completions(*words), expected)
 
-    def test_the_exported_file_completes_as_a_file_name(self):
+    def test_files_written_or_read_complete_as_file_names(self):
         with tempfile.TemporaryDirectory() as folder:
             open(os.path.join(folder, "chart.png"), "w").close()
+            open(os.path.join(folder, "mixer.csv"), "w").close()
             self.assertEqual(completions("--export", "ch", folder=folder), ["chart.png"])
+            self.assertEqual(completions("--plan", "--spurs", "mi", folder=folder), ["mixer.csv"])
 
 
 if __name__ == "__main__":
