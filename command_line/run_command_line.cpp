@@ -34,7 +34,8 @@ int Refused(analysis::PlanRefusal refusal, const Invocation& invocation)
         PrintError(Trimmed(analysis::RefusalText));
         return ExitFailure;
     }
-    // The other refusals are the receiver's, or of quantities that the reading did not give.
+    // The other refusals are the receiver's, a signal level the spur table cannot scale to, or of
+    // quantities that the reading did not give.
     const auto* receiver = std::get_if<analysis::ReceiverIfQuestion>(&invocation.question);
     const auto text = [](const analysis::Fraction& value) { return analysis::FractionText(value); };
     if (receiver && refusal == PlanRefusal::BandwidthWiderThanBand) {
@@ -45,6 +46,9 @@ int Refused(analysis::PlanRefusal refusal, const Invocation& invocation)
         PrintError(Dashed(option::If) + ": the IF passband reaches 0 MHz, for the low end "
             + text(receiver->ifRange.low) + " lies at or below half the bandwidth and the guard ("
             + text(receiver->bandwidth / 2 + receiver->guard) + " MHz)");
+    } else if (refusal == PlanRefusal::SignalLevelWithoutReference) {
+        PrintError(Dashed(option::SignalLevel) + ": " + invocation.spursPath
+            + " gives no reference level (a line reference,P) to scale the rejections from");
     } else if (refusal == PlanRefusal::LowLoNotAboveZero) {
         PrintError(Dashed(option::Lo)
             + ": a low LO falls to 0 MHz or below for some tuned frequency and IF");
