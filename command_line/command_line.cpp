@@ -678,10 +678,9 @@ Examples:
       write the window's picture at twice its size to chart.png
   quirnax --plan 100:130 144:146 --band 28:30 --order 5 --wanted "f2 - f1" --search f1
       the LOs from 100 to 130 MHz that keep a 2 m transverter's products out of its 28-30 MHz IF
-  quirnax --plan 100:130 144:146 --band 28:30 --order 7 --wanted "f2 - f1" --search f1
-          --spurs mixer.csv --threshold 70
-      the same LOs at order 7, where only products less than 70 dB below the IF by the mixer's
-      spur table forbid
+  quirnax --plan 100:130 145 --band 28:30 --order 7 --wanted 1,-1 --spurs mixer.csv --threshold 70
+      the LOs for 145 MHz up to order 7, where only the products that the mixer's spur table puts
+      less than 70 dB below the IF forbid
   quirnax --plan-if 144:146 --if 1:140 --bandwidth 0.5 --order 5
       the IFs from 1 to 140 MHz of a 144-146 MHz receiver that no spurious response reaches
 

@@ -116,6 +116,51 @@ PLAN_RECEIVER_CSV = (
     "3*rf - 2*lo (order 5)\r\n")
 
 
+# The made-up spur table shipped with the program, and the transverter's LO at order 7 judged by
+# it: with the LO as F1 the signal is F2, so 3*f1 - 2*f2 is rated by row 2, column 3 (62 dB),
+# 2*f2 - 2*f1 by row 2, column 2 (66 dB), 4*f1 - 3*f2 by row 3, column 4 (75 dB).
+SPUR_TABLE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "doc",
+                          "spur-table-example.csv")
+PLAN_LEVELS = ["--plan", "100:130", "144:146", "--band", "28:30", "--order", "7", "--wanted",
+               "f2 - f1", "--search", "f1", "--spurs", SPUR_TABLE]
+# The pieces of the searched range where the same products reach the channel, by the pairs there.
+PLAN_LEVELS_SEGMENTS = [
+    ("100", "201/2", True, False, []),
+    ("201/2", "205/2", True, True, [(4, -3)]),
+    ("205/2", "316/3", False, False, []),
+    ("316/3", "322/3", True, True, [(3, -2)]),
+    ("322/3", "115", False, False, []),
+    ("115", "117", True, True, [(4, -3)]),
+    ("117", "129", False, False, []),
+    ("129", "130", True, True, [(2, -2)]),
+]
+# Each forbidden range by its ends, with its products' expressions and rejections.
+def rated_ranges(entries):
+    return [(e["from"], e["to"], [(p["expression"], p["rejection_db"]) for p in e["products"]])
+            for e in entries]
+
+
+def segments(plan):
+    return [(e["from"], e["to"], e["from_included"], e["to_included"],
+             [(p["m"], p["n"]) for p in e["products"]]) for e in plan["segments"]]
+
+
+# A spur table with one row of rejections, the bad ones by their faults; each file's line 3 is at
+# fault but the header's.
+GOOD_HEAD = "# made up\nsignal\\lo,0,1,2\n"
+BAD_TABLES = [
+    ("a cell that is not a number", GOOD_HEAD + "0,,35,x\n", 3, 'cell "x" is not a number'),
+    ("a negative cell", GOOD_HEAD + "0,,-35,40\n", 3,
+     'cell "-35" is negative; a rejection is 0 dB or more'),
+    ("a gap in the LO harmonics", "# made up\nsignal\\lo,0,1,3\n0,,35,40\n", 2,
+     'header cell "3" where LO harmonic 2 belongs'),
+    ("a gap in the signal harmonics", GOOD_HEAD + "0,,35,40\n2,25,0,35\n", 4,
+     'row "2" where signal harmonic 1 belongs'),
+    ("a row longer than the header", GOOD_HEAD + "0,,35,40,30\n", 3,
+     "the row is longer than the header's 4 cells"),
+]
+
+
 def plan_json(check):
     """A check of the JSON plan: its ranges as (from, to, from_included, to_included)."""
     def ranges(entries):
@@ -133,6 +178,7 @@ class Case:
     env: dict = field(default_factory=dict)  # changes to the environment, None to remove
     files: dict = field(default_factory=dict)  # file name: PNG size, or None for no file
     stdout_file: str = None  # a file that takes the standard output in place of the test
+    inputs: dict = field(default_factory=dict)  # file name: text, written before the run
 
 
 CASES = [
@@ -270,6 +316,10 @@ CASES = [
         and ranges(plan["forbidden"]) == [("316/3", "322/3", True, True),
                                           ("129", "130", True, True)]
         and plan["free"][0]["to_mhz"] == 316 / 3
+        and segments(plan) == [("100", "316/3", True, False, []),
+                               ("316/3", "322/3", True, True, [(3, -2)]),
+                               ("322/3", "129", False, False, []),
+                               ("129", "130", True, True, [(2, -2)])]
         and plan["f1"] == {"from": "100", "to": "130"} and plan["search"] == "f1"
         and plan["wanted"] == [{"m": 1, "n": -1, "expression": "f2 - f1"}]
         and [(e["proposed"], e["margin_mhz"], e["nearest"]) for e in plan["free"]] == [
@@ -345,6 +395,59 @@ CASES = [
          err="quirnax: cannot write {folder}/no/if.svg: No such file or directory\n"),
     Case("size without a chart's job", ["--table", "10", "12", "--size", "640x400"], 2,
          err="quirnax: --size needs --plan or --plan-if\n"),
+    Case("levels: the usual LO is free at a threshold of 70 dB", [*PLAN_LEVELS, "--threshold",
+         "70", "--format", "json"], 0, plan_json(
+        lambda plan, ranges: ranges(plan["free"]) == [("100", "316/3", True, False),
+                                                      ("322/3", "129", False, False)]
+        and rated_ranges(plan["forbidden"]) == [("316/3", "322/3", [("3*f1 - 2*f2", 62)]),
+                                                ("129", "130", [("2*f2 - 2*f1", 66)])]
+        and segments(plan) == PLAN_LEVELS_SEGMENTS
+        and plan["segments"][5]["products"][0]["rejection_db"] == 75)),
+    # Each dB of signal above the reference raises a product of the signal's s-th harmonic by s dB
+    # and the wanted output by 1 dB: 4*f1 - 3*f2 at 75 - 2*10, the others at 10 dB less.
+    Case("levels: a signal 10 dB above the table's reference", [*PLAN_LEVELS, "--threshold", "70",
+         "--signal-level", "0", "--format", "json"], 0, plan_json(
+        lambda plan, ranges: rated_ranges(plan["forbidden"]) == [
+            ("201/2", "205/2", [("4*f1 - 3*f2", 55)]), ("316/3", "322/3", [("3*f1 - 2*f2", 52)]),
+            ("115", "117", [("4*f1 - 3*f2", 55)]), ("129", "130", [("2*f2 - 2*f1", 56)])])),
+    Case("levels: with no threshold every product forbids, rated", [*PLAN_LEVELS, "--format",
+         "json"], 0, plan_json(
+        lambda plan, ranges: [p for e in rated_ranges(plan["forbidden"]) for p in e[2]] == [
+            ("4*f1 - 3*f2", 75), ("3*f1 - 2*f2", 62), ("4*f1 - 3*f2", 75), ("2*f2 - 2*f1", 66)]
+        and segments(plan) == PLAN_LEVELS_SEGMENTS)),
+    # F1 the signal: its harmonic picks the row, 3*f1 - 2*f2 from row 3, column 2.
+    Case("levels: F1 named the signal", [*PLAN_LEVELS, "--signal", "f1", "--format", "json"], 0,
+         plan_json(lambda plan, ranges: rated_ranges(plan["forbidden"])[1]
+                   == ("316/3", "322/3", [("3*f1 - 2*f2", 76)]))),
+    # The receiver's image is the table's 1x1 entry, 2*lo - 2*rf its 2x2 one.
+    Case("levels: the receiver's image", [*PLAN_RECEIVER, "--spurs", SPUR_TABLE, "--format",
+         "json"], 0, plan_json(
+        lambda plan, ranges: rated_ranges(plan["forbidden"])[0]
+        == ("1", "15/4", [("rf - lo", 0), ("2*lo - 2*rf", 66)]))),
+    Case("levels: no reference to scale from", [*PLAN_LEVELS[:-1], "{folder}/t.csv",
+         "--signal-level", "0"], 2,
+         inputs={"t.csv": "signal\\lo,0,1\n0,,35\n1,25,0\n"},
+         err="quirnax: --signal-level: {folder}/t.csv gives no reference level (a line "
+             "reference,P) to scale the rejections from\n"),
+    *(Case(f"bad spur table: {name}", [*PLAN_LEVELS[:-1], "{folder}/t.csv"], 2,
+           inputs={"t.csv": text}, err=f"quirnax: {{folder}}/t.csv:{line}: {message}\n")
+      for name, text, line, message in BAD_TABLES),
+    Case("spur table that does not exist", [*PLAN_LEVELS[:-1], "{folder}/none.csv"], 2,
+         err="quirnax: cannot read {folder}/none.csv: No such file or directory\n"),
+    Case("spur table that is a folder", [*PLAN_LEVELS[:-1], "{folder}"], 2,
+         err="quirnax: cannot read {folder}: Is a directory\n"),
+    Case("threshold without a spur table", [*PLAN_TRANSVERTER, "--threshold", "70"], 2,
+         err="quirnax: --threshold needs --spurs FILE\n"),
+    Case("signal level without a spur table", [*PLAN_RECEIVER, "--signal-level", "0"], 2,
+         err="quirnax: --signal-level needs --spurs FILE\n"),
+    Case("signal for the receiver", [*PLAN_RECEIVER, "--spurs", SPUR_TABLE, "--signal", "f1"], 2,
+         err="quirnax: --signal needs --plan\n"),
+    Case("signal that is no input", [*PLAN_LEVELS, "--signal", "lo"], 2,
+         err="quirnax: --signal: \"lo\" is neither f1 nor f2\n"),
+    Case("threshold that is not a number", [*PLAN_LEVELS, "--threshold", "70dB"], 2,
+         err="quirnax: --threshold: \"70dB\" is not a number of dB\n"),
+    Case("spur table beside the products", ["--products", "10", "12", "--spurs", SPUR_TABLE], 2,
+         err="quirnax: --spurs needs --plan or --plan-if\n"),
     Case("export without a runtime folder prints nothing on standard error",
          ["--export", "{folder}/chart.png", "10", "12"], 0, env={"XDG_RUNTIME_DIR": None},
          files={"chart.png": (640, 465)}),
@@ -385,6 +488,9 @@ class CommandLine(unittest.TestCase):
                     tempfile.TemporaryDirectory(prefix="quirnax-cli-") as folder:
                 os.chmod(folder, 0o700)
                 arguments = [argument.format(folder=folder) for argument in case.arguments]
+                for name, text in case.inputs.items():
+                    with open(os.path.join(folder, name), "w", encoding="utf-8") as file:
+                        file.write(text)
                 completed = run(arguments, case.env, folder, case.stdout_file)
                 stdout = completed.stdout.decode()
                 stderr = completed.stderr.decode()

@@ -46,6 +46,12 @@ class ManualPage(unittest.TestCase):
         self.assertIn("quirnax \\-\\-plan 100:130 144:146 \\-\\-band 28:30", examples)
         self.assertIn("quirnax \\-\\-plan\\-if 144:146 \\-\\-if 1:140 \\-\\-bandwidth 0.5", examples)
 
+    def test_level_options_and_example(self):
+        options = self.section("OPTIONS")
+        for option in ("spurs", "signal", "signal\\-level", "threshold"):
+            self.assertIn(f"\\fB\\-\\-{option}\\fR", options)
+        self.assertIn("\\-\\-spurs mixer.csv \\-\\-threshold 70\n", self.section("EXAMPLES"))
+
 
 if __name__ == "__main__":
     if len(sys.argv) < 2:
