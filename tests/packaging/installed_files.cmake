@@ -9,6 +9,7 @@ set(quirnax_installed_files
     share/metainfo/io.github.quirnax.Quirnax.metainfo.xml
     share/doc/quirnax/copyright
     share/doc/quirnax/changelog.gz
+    share/doc/quirnax/examples/spur-table-example.csv
     share/man/man1/quirnax.1.gz
     share/bash-completion/completions/quirnax
     share/lintian/overrides/quirnax)
