@@ -238,8 +238,7 @@ QJsonObject ProductObject(const analysis::ForbiddingProduct& product, const Answ
     if (product.image)
         object.insert("image", true);
     if (answer.rated)
-        object.insert(
-            "rejection_db", product.rejectionDb ? QJsonValue(*product.rejectionDb) : QJsonValue());
+        object.insert("rejection_db", NumberOrNull(product.rejectionDb));
     return object;
 }
 
@@ -312,6 +311,24 @@ QJsonObject Inputs(const analysis::ReceiverIfQuestion& question)
         { "guard", ToQString(analysis::FractionText(question.guard)) } };
 }
 
+// The levels as given: the table's file and reference level, the converter's signal, its level
+// and the threshold, null where not given.
+QJsonObject LevelsObject(
+    const analysis::PlanLevels& levels, const std::string& path, const analysis::Searched& searched)
+{
+    QJsonObject object { { "spurs", ToQString(path) },
+        { "reference_dbm", NumberOrNull(levels.table.referenceDbm) },
+        { "signal_level_dbm", NumberOrNull(levels.signalLevelDbm) },
+        { "threshold_db", NumberOrNull(levels.thresholdDb) } };
+    if (searched.input != analysis::SearchedInput::If) {
+        QJsonValue signal;
+        if (levels.signal)
+            signal = *levels.signal == analysis::SearchedInput::F1 ? "f1" : "f2";
+        object.insert("signal", signal);
+    }
+    return object;
+}
+
 } // namespace
 
 std::variant<std::string, analysis::PlanRefusal> PlanReport(const Invocation& invocation)
@@ -333,7 +350,17 @@ std::variant<std::string, analysis::PlanRefusal> PlanReport(const Invocation& in
     if (invocation.format == Format::Csv)
         return Csv(answer);
     if (invocation.format == Format::Json)
-        return Json(std::visit([](const auto& asked) { return Inputs(asked); }, question), answer);
+        return Json(
+            std::visit(
+                [&](const auto& asked) {
+                    QJsonObject inputs = Inputs(asked);
+                    if (asked.levels)
+                        inputs.insert("levels",
+                            LevelsObject(*asked.levels, invocation.spursPath, answer.searched));
+                    return inputs;
+                },
+                question),
+            answer);
     return Text(answer);
 }
 

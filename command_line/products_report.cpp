@@ -27,11 +27,6 @@ std::string LevelText(const std::optional<double>& level)
     return level ? analysis::FormatFixed(*level, 0, 2) : "\u2013";
 }
 
-QJsonValue NumberOrNull(const std::optional<double>& value)
-{
-    return value ? QJsonValue(*value) : QJsonValue();
-}
-
 std::string Json(const InputPair& inputs, int order, const std::optional<analysis::MhzRange>& band,
     const std::optional<analysis::TwoToneDrive>& twoTone,
     const std::vector<analysis::ListedProduct>& products)

@@ -2,7 +2,9 @@
 // the text helpers the reports share.
 #pragma once
 
+#include <QJsonValue>
 #include <QString>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -29,6 +31,12 @@ std::string CsvRecords(std::span<const ReportColumn> columns, std::span<const Re
 inline QString ToQString(std::string_view text)
 {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// A number for JSON, null where there is none.
+inline QJsonValue NumberOrNull(const std::optional<double>& value)
+{
+    return value ? QJsonValue(*value) : QJsonValue();
 }
 
 // The text without blanks at either end.

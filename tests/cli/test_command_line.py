@@ -402,7 +402,9 @@ CASES = [
         and rated_ranges(plan["forbidden"]) == [("316/3", "322/3", [("3*f1 - 2*f2", 62)]),
                                                 ("129", "130", [("2*f2 - 2*f1", 66)])]
         and segments(plan) == PLAN_LEVELS_SEGMENTS
-        and plan["segments"][5]["products"][0]["rejection_db"] == 75)),
+        and plan["segments"][5]["products"][0]["rejection_db"] == 75
+        and plan["levels"] == {"spurs": SPUR_TABLE, "reference_dbm": -10, "signal": None,
+                               "signal_level_dbm": None, "threshold_db": 70})),
     # Each dB of signal above the reference raises a product of the signal's s-th harmonic by s dB
     # and the wanted output by 1 dB: 4*f1 - 3*f2 at 75 - 2*10, the others at 10 dB less.
     Case("levels: a signal 10 dB above the table's reference", [*PLAN_LEVELS, "--threshold", "70",
