@@ -151,8 +151,9 @@ std::string Text(const Answer& answer)
         const analysis::PrintedRange ends = analysis::PrintedEnds(plan.free[*answer.best]);
         const analysis::LevelMargin& margin = answer.levels[*answer.best];
         text += "\nBest free range: " + ends.from + " to " + ends.to + ", "
-            + (margin.reached ? "level margin " + LevelMarginText(margin) + " dB"
-                              : "no product reaches the channel")
+            + (margin.reached
+                    ? "level margin " + LevelMarginText(margin) + (margin.rejectionDb ? " dB" : "")
+                    : "no product reaches the channel")
             + "\n";
     }
     return text;
@@ -341,7 +342,12 @@ std::variant<std::string, analysis::PlanRefusal> PlanReport(const Invocation& in
     // The question was answered, so its forms are there.
     answer.proposals = analysis::ProposalsOf(
         std::get<analysis::PlanForms>(analysis::FormsOf(question)), answer.plan);
-    answer.rated = std::visit([](const auto& asked) { return asked.levels.has_value(); }, question);
+    const std::optional<analysis::PlanLevels>& levels = std::visit(
+        [](const auto& asked) -> const std::optional<analysis::PlanLevels>& {
+            return asked.levels;
+        },
+        question);
+    answer.rated = levels.has_value();
     if (answer.rated) {
         for (const analysis::FreeRange& range : answer.plan.free)
             answer.levels.push_back(analysis::LevelMarginOf(range, answer.plan.segments));
@@ -349,18 +355,12 @@ std::variant<std::string, analysis::PlanRefusal> PlanReport(const Invocation& in
     }
     if (invocation.format == Format::Csv)
         return Csv(answer);
-    if (invocation.format == Format::Json)
-        return Json(
-            std::visit(
-                [&](const auto& asked) {
-                    QJsonObject inputs = Inputs(asked);
-                    if (asked.levels)
-                        inputs.insert("levels",
-                            LevelsObject(*asked.levels, invocation.spursPath, answer.searched));
-                    return inputs;
-                },
-                question),
-            answer);
+    if (invocation.format == Format::Json) {
+        QJsonObject inputs = std::visit([](const auto& asked) { return Inputs(asked); }, question);
+        if (levels)
+            inputs.insert("levels", LevelsObject(*levels, invocation.spursPath, answer.searched));
+        return Json(inputs, answer);
+    }
     return Text(answer);
 }
 
