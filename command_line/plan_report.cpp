@@ -69,8 +69,16 @@ std::string Expression(
         product, analysis::NamesOf(Names, searched.input), searched.lo);
 }
 
-// "3*f1 - 2*f2 (order 5)", "rf - lo (order 2, image)"; rated, with each product's rejection:
+// "3*f1 - 2*f2 (order 5)", "rf - lo (order 2, image)"; with its rejection where rated:
 // "3*f1 - 2*f2 (order 5, 62 dB)".
+std::string ProductText(
+    const analysis::ForbiddingProduct& product, const analysis::Searched& searched, bool rated)
+{
+    return Expression(product, searched) + " (order " + std::to_string(product.order)
+        + (product.image ? ", image" : "")
+        + (rated ? ", " + RejectionText(product.rejectionDb) : "") + ")";
+}
+
 std::string ProductsText(const std::vector<analysis::ForbiddingProduct>& products,
     const Answer& answer, std::string_view separator)
 {
@@ -78,21 +86,20 @@ std::string ProductsText(const std::vector<analysis::ForbiddingProduct>& product
     for (const analysis::ForbiddingProduct& product : products) {
         if (!text.empty())
             text += separator;
-        text += Expression(product, answer.searched) + " (order " + std::to_string(product.order)
-            + (product.image ? ", image" : "")
-            + (answer.rated ? ", " + RejectionText(product.rejectionDb) : "") + ")";
+        text += ProductText(product, answer.searched, answer.rated);
     }
     return text;
 }
 
-// The margin to six decimals and the nearest product, or "-" twice where no product is left.
+// The margin to six decimals and the nearest product, or "-" twice where no product is left. The
+// margin looks at the products' places only, so the nearest has no rejection.
 std::pair<std::string, std::string> MarginTexts(
     const analysis::Proposal& proposal, const Answer& answer, std::string none)
 {
     if (!proposal.margin)
         return { none, none };
     return { SixDecimals(proposal.margin->mhz, Rounding::Nearest),
-        ProductsText({ proposal.margin->nearest }, answer, "") };
+        ProductText(proposal.margin->nearest, answer.searched, false) };
 }
 
 std::string Count(std::size_t count, std::string_view one, std::string_view many)
@@ -231,14 +238,15 @@ QJsonObject Ends(const Fraction& from, bool fromIncluded, const Fraction& to, bo
         { "to_mhz", analysis::ToDouble(to) } };
 }
 
-// A product as the JSON report lists it; rated, with its rejection, null where unknown.
-QJsonObject ProductObject(const analysis::ForbiddingProduct& product, const Answer& answer)
+// A product as the JSON report lists it; where rated, with its rejection, null where unknown.
+QJsonObject ProductObject(
+    const analysis::ForbiddingProduct& product, const analysis::Searched& searched, bool rated)
 {
     QJsonObject object { { "m", product.m }, { "n", product.n }, { "order", product.order },
-        { "expression", ToQString(Expression(product, answer.searched)) } };
+        { "expression", ToQString(Expression(product, searched)) } };
     if (product.image)
         object.insert("image", true);
-    if (answer.rated)
+    if (rated)
         object.insert("rejection_db", NumberOrNull(product.rejectionDb));
     return object;
 }
@@ -250,7 +258,7 @@ QJsonObject RangeWithProducts(const Fraction& from, bool fromIncluded, const Fra
     QJsonObject entry = Ends(from, fromIncluded, to, toIncluded);
     QJsonArray array;
     for (const analysis::ForbiddingProduct& product : products)
-        array.append(ProductObject(product, answer));
+        array.append(ProductObject(product, answer.searched, answer.rated));
     entry.insert("products", array);
     return entry;
 }
@@ -267,8 +275,9 @@ std::string Json(QJsonObject report, const Answer& answer)
         entry.insert("margin_mhz",
             proposal.margin ? QJsonValue(analysis::ToDouble(proposal.margin->mhz)) : QJsonValue());
         entry.insert("nearest",
-            proposal.margin ? QJsonValue(ProductObject(proposal.margin->nearest, answer))
-                            : QJsonValue());
+            proposal.margin
+                ? QJsonValue(ProductObject(proposal.margin->nearest, answer.searched, false))
+                : QJsonValue());
         free.append(entry);
     }
     QJsonArray forbidden;

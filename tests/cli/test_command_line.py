@@ -123,6 +123,34 @@ SPUR_TABLE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."
                           "spur-table-example.csv")
 PLAN_LEVELS = ["--plan", "100:130", "144:146", "--band", "28:30", "--order", "7", "--wanted",
                "f2 - f1", "--search", "f1", "--spurs", SPUR_TABLE]
+# 4*f1 - 3*f2 reaches the channel in both free ranges at 75 dB: the best is the one whose proposed
+# value lies farther from a product. The nearest product's place is known, not its rejection.
+PLAN_LEVELS_TEXT = """\
+F1 free in 2 ranges, 27.000000 of 30.000000 MHz
+
+Free:
+      from          to      width    proposed    margin  nearest                margin_db
+100.000000  105.333333   5.333333  103.000000  2.000000  4*f1 - 3*f2 (order 7)         75
+107.333334  128.999999  21.666667  118.000000  4.000000  4*f1 - 3*f2 (order 7)         75
+
+Forbidden:
+      from          to     width  products
+105.333333  107.333334  2.000000  3*f1 - 2*f2 (order 5, 62 dB)
+129.000000  130.000000  1.000000  2*f2 - 2*f1 (order 4, 66 dB)
+
+Best free range: 107.333334 to 128.999999, level margin 75 dB
+"""
+PLAN_LEVELS_CSV = (
+    "kind,from,to,width,exact_from,exact_to,products,proposed,exact_proposed,margin,nearest,"
+    "margin_db\r\n"
+    "free,100.000000,105.333333,5.333333,100,316/3,,103.000000,103,2.000000,"
+    "4*f1 - 3*f2 (order 7),75\r\n"
+    "forbidden,105.333333,107.333334,2.000000,316/3,322/3,\"3*f1 - 2*f2 (order 5, 62 dB)\",,,,,\r\n"
+    "free,107.333334,128.999999,21.666667,322/3,129,,118.000000,118,4.000000,"
+    "4*f1 - 3*f2 (order 7),75\r\n"
+    "forbidden,129.000000,130.000000,1.000000,129,130,\"2*f2 - 2*f1 (order 4, 66 dB)\",,,,,\r\n"
+    "best,107.333334,128.999999,21.666667,322/3,129,,118.000000,118,4.000000,"
+    "4*f1 - 3*f2 (order 7),75\r\n")
 # The pieces of the searched range where the same products reach the channel, by the pairs there.
 PLAN_LEVELS_SEGMENTS = [
     ("100", "201/2", True, False, []),
@@ -405,6 +433,14 @@ CASES = [
         and plan["segments"][5]["products"][0]["rejection_db"] == 75
         and plan["levels"] == {"spurs": SPUR_TABLE, "reference_dbm": -10, "signal": None,
                                "signal_level_dbm": None, "threshold_db": 70})),
+    Case("levels: the usual LO as text", [*PLAN_LEVELS, "--threshold", "70"], 0,
+         PLAN_LEVELS_TEXT),
+    Case("levels: the usual LO as CSV", [*PLAN_LEVELS, "--threshold", "70", "--format", "csv"], 0,
+         PLAN_LEVELS_CSV),
+    # No product reaches the channel in any free range: the best has the largest margin in MHz.
+    Case("levels: the best where nothing reaches", [*PLAN_LEVELS, "--threshold", "70",
+         "--signal-level", "0"], 0, lambda out: out.endswith(
+             "\nBest free range: 117.000001 to 128.999999, no product reaches the channel\n")),
     # Each dB of signal above the reference raises a product of the signal's s-th harmonic by s dB
     # and the wanted output by 1 dB: 4*f1 - 3*f2 at 75 - 2*10, the others at 10 dB less.
     Case("levels: a signal 10 dB above the table's reference", [*PLAN_LEVELS, "--threshold", "70",
