@@ -647,9 +647,10 @@ signal's harmonic picks the row: for --plan the input --signal names, by default
 searched; for --plan-if the received signal. At --signal-level P a product of the signal's s-th
 harmonic has the table's rejection less (s - 1)*(P - reference). With --threshold T a product
 forbids only where its rejection is below T dB or not known; the others reach the channel
-without forbidding it. Each product is given with its rejection, each free range with its level
-margin, the smallest rejection of a product reaching the channel in it ("none" where none does),
-and the best free range is named: the largest level margin, then the largest margin in MHz.
+without forbidding it. Each forbidding product is given with its rejection, each free range with
+its level margin, the smallest rejection of a product reaching the channel in it ("none" where
+none does), and the best free range is named: the largest level margin, then the largest margin
+in MHz.
 
 Options:
 )";
