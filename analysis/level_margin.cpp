@@ -61,14 +61,16 @@ LevelMargin LevelMarginOf(const FreeRange& range, std::span<const PlanSegment> s
 std::optional<std::size_t> BestFreeRange(
     std::span<const LevelMargin> margins, std::span<const Proposal> proposals)
 {
-    std::optional<std::size_t> best;
-    for (std::size_t i = 0; i < margins.size(); ++i) {
-        if (!best)
-            best = i;
-        else if (const double order = LevelOrder(margins[i]),
-                 bestOrder = LevelOrder(margins[*best]);
-                 order > bestOrder
-                 || (order == bestOrder && WiderMargin(proposals[i], proposals[*best])))
+    if (margins.empty())
+        return std::nullopt;
+    const auto better = [&](std::size_t a, std::size_t b) {
+        const double levelA = LevelOrder(margins[a]);
+        const double levelB = LevelOrder(margins[b]);
+        return levelA > levelB || (levelA == levelB && WiderMargin(proposals[a], proposals[b]));
+    };
+    std::size_t best = 0;
+    for (std::size_t i = 1; i < margins.size(); ++i) {
+        if (better(i, best))
             best = i;
     }
     return best;

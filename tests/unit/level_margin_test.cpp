@@ -1,5 +1,6 @@
 #include "analysis/level_margin.h"
 
+#include <cstdlib>
 #include <gtest/gtest.h>
 #include <optional>
 #include <vector>
