@@ -111,8 +111,10 @@ TEST(SpurChartPainter, PaintsRangesChannelTracesAndCursorWhereTheyLie)
         { "a free value away from every trace", 118.3, 15.3, IsWhite },
         { "a forbidden range is shaded", forbidden, 5.3, IsReddish },
         { "the channel at a free value", 118.3, 29, IsGrey },
-        { "3*f1 - 2*f2's strip, from 14 to 18 MHz at 102 MHz", 102, 16,
-            [](const QColor& c) { return c.blue() - c.red() >= 25; } },
+        { "3*f1 - 2*f2's strip, from 14 to 18 MHz at 102 MHz, in order 5's olive", 102, 16,
+            [](const QColor& c) {
+                return c.red() - c.blue() >= 25 && std::abs(c.red() - c.green()) <= 6;
+            } },
         { "the cursor", 112.5, 15.3, [](const QColor& c) { return c.lightness() < 100; } },
     };
     for (const Probe& probe : probes)
