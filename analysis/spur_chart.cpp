@@ -29,15 +29,14 @@ MhzRange Mhz(const Interval& interval)
 // other input's (the LO's) the column.
 std::optional<double> RejectionOf(const PlanQuestion& question, MixerProduct product)
 {
-    const std::optional<PlanLevels>& levels
-        = std::visit([](const auto& asked) -> const auto& { return asked.levels; }, question);
+    const std::optional<PlanLevels>& levels = std::visit(
+        [](const auto& asked) -> const auto& { return asked.levels; }, question);
     if (!levels)
         return std::nullopt;
     bool signalIsFirst = true; // the receiver's signal, or a converter's F1
     if (const auto* converter = std::get_if<ConverterQuestion>(&question)) {
-        signalIsFirst = levels->signal
-            ? *levels->signal == SearchedInput::F1
-            : converter->searched != SearchedInput::F1;
+        signalIsFirst = levels->signal ? *levels->signal == SearchedInput::F1
+                                       : converter->searched != SearchedInput::F1;
     }
     const double above = levels->signalLevelDbm && levels->table.referenceDbm
         ? *levels->signalLevelDbm - *levels->table.referenceDbm
@@ -144,8 +143,8 @@ std::variant<SpurChart, PlanRefusal> SpurChartOf(const PlanQuestion& question)
     }
     if (const auto* converter = std::get_if<ConverterQuestion>(&question))
         AddWanted(chart, *converter);
-    const std::optional<PlanLevels>& levels
-        = std::visit([](const auto& asked) -> const auto& { return asked.levels; }, question);
+    const std::optional<PlanLevels>& levels = std::visit(
+        [](const auto& asked) -> const auto& { return asked.levels; }, question);
     chart.rated = levels.has_value();
     chart.thresholdDb = levels ? levels->thresholdDb : std::nullopt;
     return chart;
@@ -221,7 +220,8 @@ const FreeRange* FreeRangeAt(const SpurChart& chart, double x)
     for (const FreeRange& range : chart.plan.free) {
         const double from = ToDouble(range.from);
         const double to = ToDouble(range.to);
-        if ((x > from || (x == from && range.fromIncluded)) && (x < to || (x == to && range.toIncluded)))
+        if ((x > from || (x == from && range.fromIncluded))
+            && (x < to || (x == to && range.toIncluded)))
             return &range;
     }
     return nullptr;

@@ -8,8 +8,8 @@
 #include "analysis/plan_forms.h"
 #include "analysis/plan_margin.h"
 
-#include <optional>
 #include <cstddef>
+#include <optional>
 #include <variant>
 #include <vector>
 

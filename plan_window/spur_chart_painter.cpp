@@ -100,7 +100,8 @@ std::set<ProductKey> ForbiddingInView(const analysis::Plan& plan, const ChartVie
 {
     std::set<ProductKey> found;
     for (const analysis::ForbiddenRange& range : plan.forbidden) {
-        if (analysis::ToDouble(range.to) < view.x.low || analysis::ToDouble(range.from) > view.x.high)
+        if (analysis::ToDouble(range.to) < view.x.low
+            || analysis::ToDouble(range.from) > view.x.high)
             continue;
         for (const analysis::ForbiddingProduct& product : range.products)
             found.insert(KeyOf(product));
@@ -190,9 +191,9 @@ std::vector<LegendEntry> LegendEntries(const analysis::SpurChart& chart)
         const QString other = SearchedName(chart.search == analysis::SearchedInput::F1
                 ? analysis::SearchedInput::F2
                 : analysis::SearchedInput::F1);
-        entries.push_back({ WantedColour,
-            QStringLiteral("erwünscht: ") + products.join(QStringLiteral(", ")),
-            SwatchKind::Dashed });
+        entries.push_back(
+            { WantedColour, QStringLiteral("erwünscht: ") + products.join(QStringLiteral(", ")),
+                SwatchKind::Dashed });
         if (reach)
             entries.push_back(
                 { WantedPartly, other + QStringLiteral(" teils im Kanal"), SwatchKind::Box });
@@ -489,8 +490,7 @@ void PaintMarks(QPainter& painter, const ChartMapping& mapping, const analysis::
                 QRectF(left, bottom + WantedBarTop, right - left, WantedBarHeight), WantedPartly);
         }
         for (const MhzRange& range : wanted.whole) {
-            const auto [left, right]
-                = Columns(mapping, range.low, range.high, WantedWholeMinimum);
+            const auto [left, right] = Columns(mapping, range.low, range.high, WantedWholeMinimum);
             painter.fillRect(
                 QRectF(left, bottom + WantedBarTop, right - left, WantedBarHeight), WantedColour);
         }
@@ -550,7 +550,8 @@ void PaintLegend(QPainter& painter, const analysis::SpurChart& chart, double wid
         const LegendEntry& entry = entries[i];
         QPointF corner = places.corners[i];
         const QRectF swatch(corner.x(), corner.y() + (LegendLine - Swatch) / 2 - 2, Swatch, Swatch);
-        const QLineF across(swatch.left(), swatch.center().y(), swatch.right(), swatch.center().y());
+        const QLineF across(
+            swatch.left(), swatch.center().y(), swatch.right(), swatch.center().y());
         switch (entry.swatch) {
         case SwatchKind::None:
             break;

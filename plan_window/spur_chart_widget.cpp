@@ -39,8 +39,8 @@ QString DecibelText(double db)
 
 // Whether a new chart keeps the view: it searches the same range, and its channel still shows in
 // the view, as after a change of the guard or the order, which should not undo a zoom.
-bool KeepsView(const analysis::SpurChart& before, const analysis::SpurChart& chart,
-    const ChartView& view)
+bool KeepsView(
+    const analysis::SpurChart& before, const analysis::SpurChart& chart, const ChartView& view)
 {
     return before.search == chart.search && before.searched == chart.searched
         && before.channelSlope == chart.channelSlope
