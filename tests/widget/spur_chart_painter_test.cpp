@@ -180,8 +180,12 @@ TEST(SpurChartPainter, TheWantedProductIsADashedHatchedStripAndItsReachABarBelow
     // 1.5) put ink on some of the pixels along it, but not on all.
     int inked = 0;
     int along = 0;
-    for (double f1 = 101; f1 <= 113; f1 += 0.05, ++along)
-        inked += IsDark(image.pixelColor(Column(f1), Row(146 - f1 + 0.5 / 12.222)));
+    for (double f1 = 101; f1 <= 113; f1 += 0.05, ++along) {
+        // The pixel the edge runs through and the one above it, away from the hatching.
+        const int row = Row(146 - f1);
+        inked += IsDark(image.pixelColor(Column(f1), row))
+            || IsDark(image.pixelColor(Column(f1), row - 1));
+    }
     EXPECT_GT(inked, along * 4 / 10) << inked << " of " << along;
     EXPECT_LT(inked, along * 9 / 10) << inked << " of " << along;
     // Inside the strip at F1 = 107 (column 299, rows 107 to 131) a hatching, white between its
