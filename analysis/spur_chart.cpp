@@ -25,26 +25,6 @@ MhzRange Mhz(const Interval& interval)
     return { ToDouble(interval.low), ToDouble(interval.high) };
 }
 
-// The product's rejection by the question's spur table: the signal's harmonic picks the row, the
-// other input's (the LO's) the column.
-std::optional<double> RejectionOf(const PlanQuestion& question, MixerProduct product)
-{
-    const std::optional<PlanLevels>& levels = std::visit(
-        [](const auto& asked) -> const auto& { return asked.levels; }, question);
-    if (!levels)
-        return std::nullopt;
-    bool signalIsFirst = true; // the receiver's signal, or a converter's F1
-    if (const auto* converter = std::get_if<ConverterQuestion>(&question)) {
-        signalIsFirst = levels->signal ? *levels->signal == SearchedInput::F1
-                                       : converter->searched != SearchedInput::F1;
-    }
-    const double above = levels->signalLevelDbm && levels->table.referenceDbm
-        ? *levels->signalLevelDbm - *levels->table.referenceDbm
-        : 0;
-    return signalIsFirst ? ProductRejection(levels->table, product.m, product.n, above)
-                         : ProductRejection(levels->table, product.n, product.m, above);
-}
-
 // The values of x in xs with slope * x in as, in order; empty (low above high) where none is.
 MhzRange XsWhere(double slope, MhzRange as, MhzRange xs)
 {
@@ -137,9 +117,8 @@ std::variant<SpurChart, PlanRefusal> SpurChartOf(const PlanQuestion& question)
     chart.traces.reserve(forms.branches.size());
     for (const ProductBranch& branch : forms.branches) {
         const auto [m, n] = branch.product;
-        chart.traces.push_back(
-            { { m, n, ProductOrder(m, n), branch.image, RejectionOf(question, branch.product) },
-                static_cast<double>(branch.slope), Mhz(branch.offset) });
+        chart.traces.push_back({ { m, n, ProductOrder(m, n), branch.image, branch.rejectionDb },
+            static_cast<double>(branch.slope), Mhz(branch.offset), branch.counts });
     }
     if (const auto* converter = std::get_if<ConverterQuestion>(&question))
         AddWanted(chart, *converter);
@@ -208,11 +187,6 @@ std::vector<SpurHit> SpurHits(const SpurChart& chart, double x, double y, Tolera
 std::vector<SpurHit> WantedHits(const SpurChart& chart, double x, double y, Tolerance tolerance)
 {
     return HitsAmong(chart.wanted, chart.searched, x, y, tolerance);
-}
-
-bool Counts(const SpurChart& chart, const ForbiddingProduct& product)
-{
-    return !chart.thresholdDb || CountsAgainst(product.rejectionDb, *chart.thresholdDb);
 }
 
 const FreeRange* FreeRangeAt(const SpurChart& chart, double x)

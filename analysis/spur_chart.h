@@ -20,9 +20,10 @@ namespace analysis {
 // point), a strip otherwise. Only the part at or above 0 is drawn: the other sign is a trace of
 // its own.
 struct SpurTrace {
-    ForbiddingProduct product;
+    ForbiddingProduct product; // with its rejection where the question has levels
     double slope;
     MhzRange offset;
+    bool counts = true; // forbids where it reaches the channel: see PlanLevels
     friend bool operator==(const SpurTrace&, const SpurTrace&) = default;
 };
 
@@ -51,7 +52,7 @@ struct SpurChart {
     std::vector<SpurTrace> wanted;
     std::vector<WantedReach> wantedReach;
     // Whether a spur table rates the products (each trace's rejection where it knows it), and the
-    // threshold at or above which a product does not count.
+    // threshold at or above which a product does not count (SpurTrace::counts).
     bool rated = false;
     std::optional<double> thresholdDb;
 };
@@ -79,9 +80,6 @@ struct Tolerance {
 std::vector<SpurHit> SpurHits(const SpurChart& chart, double x, double y, Tolerance tolerance);
 // The same for the wanted products, their index in the chart's wanted traces.
 std::vector<SpurHit> WantedHits(const SpurChart& chart, double x, double y, Tolerance tolerance);
-
-// Whether the product counts against the chart's threshold, that is forbids where it reaches.
-bool Counts(const SpurChart& chart, const ForbiddingProduct& product);
 
 // The free range that holds x, if one does.
 const FreeRange* FreeRangeAt(const SpurChart& chart, double x);

@@ -109,12 +109,11 @@ std::set<ProductKey> ForbiddingInView(const analysis::Plan& plan, const ChartVie
     return found;
 }
 
-TraceLook Look(const analysis::SpurChart& chart, const analysis::ForbiddingProduct& product,
-    const std::set<ProductKey>& forbidding)
+TraceLook Look(const analysis::SpurTrace& trace, const std::set<ProductKey>& forbidding)
 {
-    if (!analysis::Counts(chart, product))
+    if (!trace.counts)
         return TraceLook::Faint;
-    if (product.order > LightAboveOrder && !forbidding.contains(KeyOf(product)))
+    if (trace.product.order > LightAboveOrder && !forbidding.contains(KeyOf(trace.product)))
         return TraceLook::Light;
     return TraceLook::Full;
 }
@@ -140,7 +139,7 @@ std::vector<LegendEntry> TraceEntries(const analysis::SpurChart& chart)
     bool faint = false;
     for (const analysis::SpurTrace& trace : chart.traces) {
         light = light || trace.product.order > LightAboveOrder;
-        faint = faint || !analysis::Counts(chart, trace.product);
+        faint = faint || !trace.counts;
     }
     if (chart.rated) {
         entries.push_back({ TextColour, QStringLiteral("Unterdrückung"), SwatchKind::None });
@@ -354,8 +353,8 @@ std::vector<DrawnTrace> DrawnTraces(const analysis::SpurChart& chart, const Char
     std::vector<DrawnTrace> drawn;
     for (const analysis::SpurTrace& trace : chart.traces) {
         if (InView(trace, view))
-            drawn.push_back({ trace, Look(chart, trace.product, forbidding),
-                BaseColour(chart, trace.product).rgb() });
+            drawn.push_back(
+                { trace, Look(trace, forbidding), BaseColour(chart, trace.product).rgb() });
     }
     std::ranges::stable_sort(drawn, [](const DrawnTrace& a, const DrawnTrace& b) {
         return std::tuple(a.look, -a.trace.product.order, a.colour)
@@ -705,10 +704,10 @@ PlotArea PlotAreaOf(const analysis::SpurChart& chart, QSizeF size)
         std::max(1.0, size.height() - top - BottomRoom) };
 }
 
-TraceLook LookOf(const analysis::SpurChart& chart, const analysis::ForbiddingProduct& product,
-    const ChartView& view)
+TraceLook LookOf(
+    const analysis::SpurChart& chart, const analysis::SpurTrace& trace, const ChartView& view)
 {
-    return Look(chart, product, ForbiddingInView(chart.plan, view));
+    return Look(trace, ForbiddingInView(chart.plan, view));
 }
 
 void PaintSpurChart(

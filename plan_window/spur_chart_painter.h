@@ -38,8 +38,8 @@ PlotArea PlotAreaOf(const analysis::SpurChart& chart, QSizeF size);
 // How a product is drawn: in full; thin and light (beyond the 9th order where it forbids nothing
 // in view); faint and dashed (at or above the threshold, so not counting).
 enum class TraceLook { Full, Light, Faint };
-TraceLook LookOf(const analysis::SpurChart& chart, const analysis::ForbiddingProduct& product,
-    const ChartView& view);
+TraceLook LookOf(
+    const analysis::SpurChart& chart, const analysis::SpurTrace& trace, const ChartView& view);
 
 // The traces of the last raster picture, which a window that repaints often keeps: they are the
 // costliest part to paint, and change only with the products, their looks, the view and the size.

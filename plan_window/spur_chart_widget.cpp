@@ -137,7 +137,7 @@ QString SpurChartWidget::ToolTipAt(QPointF point) const
             line += QStringLiteral(", Unterdrückung ")
                 + (hit.product.rejectionDb ? DecibelText(*hit.product.rejectionDb)
                                            : QStringLiteral("unbekannt"));
-        if (!analysis::Counts(*chart_, hit.product))
+        if (!chart_->traces[hit.trace].counts)
             line += QStringLiteral(", zählt nicht");
         lines << line;
     }

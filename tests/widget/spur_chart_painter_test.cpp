@@ -3,6 +3,7 @@
 #include "plan_window/spur_chart_painter.h"
 #include "tests/widget/plan_chart_support.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <tuple>
@@ -165,6 +166,15 @@ bool IsDark(const QColor& c)
     return c.lightness() < 100;
 }
 
+// The first trace of the product (m, n), which the chart has.
+const analysis::SpurTrace& TraceOf(const analysis::SpurChart& chart, int m, int n)
+{
+    const auto found = std::ranges::find_if(chart.traces,
+        [&](const analysis::SpurTrace& t) { return t.product.m == m && t.product.n == n; });
+    EXPECT_NE(found, chart.traces.end()) << m << ", " << n;
+    return *found;
+}
+
 TEST(SpurChartPainter, TheWantedProductIsADashedHatchedStripAndItsReachABarBelowTheFreeMarks)
 {
     const analysis::SpurChart chart = ChartOf(OrderTwo);
@@ -236,9 +246,9 @@ TEST(SpurChartPainter, BeyondTheNinthOrderOnlyProductsThatForbidInViewAreDrawnIn
     analysis::ConverterQuestion question = ConverterExample;
     question.order = 12;
     const analysis::SpurChart chart = ChartOf(question);
-    const analysis::ForbiddingProduct high { 6, -5, 11, false };
-    const analysis::ForbiddingProduct never { 11, 0, 11, false };
-    const analysis::ForbiddingProduct low { 3, -2, 5, false };
+    const analysis::SpurTrace& high = TraceOf(chart, 6, -5);
+    const analysis::SpurTrace& never = TraceOf(chart, 11, 0);
+    const analysis::SpurTrace& low = TraceOf(chart, 3, -2);
     const ChartView left { { 100, 112 }, { 0, 45 } };
     const ChartView right { { 120, 130 }, { 0, 45 } };
     EXPECT_EQ(LookOf(chart, high, right), TraceLook::Full) << "it forbids in view";
@@ -273,14 +283,10 @@ TEST(SpurChartPainter, AProductAtOrAboveTheThresholdIsFaintAndDashedAndColoursGo
 {
     const analysis::SpurChart chart = ChartOf(Rated());
     const ChartView view = WholeView(chart);
-    const analysis::SpurTrace* trace = nullptr;
-    for (const analysis::SpurTrace& t : chart.traces) {
-        if (t.product.m == 3 && t.product.n == -2 && t.slope > 0)
-            trace = &t;
-    }
-    ASSERT_NE(trace, nullptr);
-    EXPECT_EQ(trace->product.rejectionDb, 62);
-    EXPECT_EQ(LookOf(chart, trace->product, view), TraceLook::Faint);
+    const analysis::SpurTrace& trace = TraceOf(chart, 3, -2);
+    EXPECT_EQ(trace.product.rejectionDb, 62);
+    EXPECT_EQ(LookOf(chart, trace, view), TraceLook::Faint);
+    EXPECT_EQ(LookOf(chart, TraceOf(chart, 1, 0), view), TraceLook::Full) << "unknown: counts";
 
     const QImage image = SpurChartImage(chart, { view, std::nullopt }, QSize(1000, 640));
     // Its strip at F1 = 102 (14 to 18 MHz) is not filled; its edges are dashed and light.
