@@ -66,6 +66,24 @@ TEST_F(SpurChartTips, NameThePointerOnceThenWhatLiesThereAtTheZoomsDecimals)
         EXPECT_EQ(TipAt(c.x, c.y).toStdString(), c.tip) << c.name;
 }
 
+TEST_F(SpurChartTips, GiveEachProductsRejectionWhereATableRatesThem)
+{
+    // 3*f1 - 2*f2 lies 62 dB down (the signal F2's second harmonic, the LO F1's third), at or
+    // above the threshold of 60 dB, so it does not count.
+    analysis::ConverterQuestion question = ConverterExample;
+    analysis::SpurTable table;
+    table.rejections = { { std::nullopt, 35, 40, 30 }, { 25, 0, 35, 12 }, { 55, 60, 66, 62 } };
+    question.levels = analysis::PlanLevels {
+        .table = table, .signal = std::nullopt, .signalLevelDbm = std::nullopt, .thresholdDb = 60.0
+    };
+    chart_.SetChart(ChartOf(question));
+    const QString tip = TipAt(102, 16.5);
+    EXPECT_TRUE(tip.startsWith("F1 = 102.00 MHz\n"
+                               "3*f1 - 2*f2 (Ordnung 5): 16.50 MHz (hier 14.00 bis 18.00 MHz), "
+                               "Unterdrückung 62 dB, zählt nicht\n"))
+        << tip.toStdString();
+}
+
 TEST_F(SpurChartTips, ShowOneNumberOfDecimalsThatFollowsTheZoom)
 {
     // 0.3 MHz on 908 pixels: 0.00033 MHz a pixel, 4 decimals for every number.
