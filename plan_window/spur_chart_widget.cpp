@@ -146,6 +146,11 @@ QString SpurChartWidget::ToolTipAt(QPointF point) const
         lines << (chart_->channelSlope == 0 ? QStringLiteral("Nutzkanal: ")
                                             : QStringLiteral("ZF-Durchlass (erwünscht): "))
                 + span(std::max(0.0, channel.low), channel.high);
+    for (const analysis::ForbiddenRange& range : chart_->plan.forbidden) {
+        if (x >= analysis::ToDouble(range.from) && x <= analysis::ToDouble(range.to))
+            lines << QStringLiteral("gesperrt: ")
+                    + span(analysis::ToDouble(range.from), analysis::ToDouble(range.to));
+    }
     if (const analysis::FreeRange* free = analysis::FreeRangeAt(*chart_, x)) {
         lines << QStringLiteral("frei: ")
                 + span(analysis::ToDouble(free->from), analysis::ToDouble(free->to));

@@ -48,6 +48,10 @@ TEST_F(SpurChartTips, NameThePointerOnceThenWhatLiesThereAtTheZoomsDecimals)
             "F1 = 118.00 MHz\n"
             "frei: 107.33 bis 129.00 MHz\n"
             "Abstand hier: 22.00 MHz zu 2*f2 - 2*f1 (Ordnung 4)" },
+        // From 316/3 to 322/3 is forbidden; nothing is drawn at 106.5 MHz and 10 MHz.
+        { "forbidden space", 106.5, 10,
+            "F1 = 106.50 MHz\n"
+            "gesperrt: 105.33 bis 107.33 MHz" },
         // At 122, 2*f2 - 2*f1 lies from 44 to 48 MHz.
         { "the channel", 122, 29,
             "F1 = 122.00 MHz\n"
