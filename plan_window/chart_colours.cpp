@@ -9,15 +9,17 @@ namespace {
 
 // Tableau's qualitative colours without its red, green, brown and pink (too near the forbidden
 // shading, the free marks and the channel), then, for the higher orders, the sRGB colours (in
-// steps of 17) farthest in CIELAB from all before them, at a lightness from 28 to 70 and at least
-// 30 from the shadings. So the low orders, which matter most, differ most.
+// steps of 17) farthest in CIELAB from all before them, at a lightness from 28 to 70, at least 30
+// from the shadings and the wanted product's black and grey, their strips' tints at least 12 from
+// the forbidden and the channel's tints, and no red or pink (hues from 305 to 20 degrees), which
+// a tint would make look forbidden. So the low orders, which matter most, differ most.
 const std::array<QColor, analysis::HighestOrder> Palette { QColor(31, 119, 180),
     QColor(255, 127, 14), QColor(148, 103, 189), QColor(23, 190, 207), QColor(188, 189, 34),
-    QColor(0, 0, 255), QColor(255, 0, 119), QColor(255, 0, 238), QColor(0, 187, 0),
-    QColor(119, 85, 0), QColor(102, 0, 170), QColor(136, 0, 85), QColor(0, 102, 255),
-    QColor(255, 102, 204), QColor(170, 170, 102), QColor(204, 102, 255), QColor(221, 153, 68),
-    QColor(170, 34, 255), QColor(0, 68, 170), QColor(170, 0, 153), QColor(102, 153, 255),
-    QColor(204, 153, 204), QColor(102, 34, 136), QColor(68, 68, 255), QColor(170, 85, 0) };
+    QColor(0, 0, 255), QColor(255, 0, 238), QColor(0, 187, 0), QColor(102, 0, 170),
+    QColor(136, 102, 0), QColor(0, 102, 255), QColor(238, 119, 255), QColor(170, 34, 255),
+    QColor(0, 68, 170), QColor(119, 17, 119), QColor(102, 153, 255), QColor(221, 153, 34),
+    QColor(68, 68, 255), QColor(153, 102, 238), QColor(187, 17, 187), QColor(34, 170, 221),
+    QColor(17, 51, 187), QColor(187, 85, 255), QColor(187, 85, 187), QColor(187, 153, 68) };
 
 // Weak rejections in warm colours, strong ones in cool colours, taken from the palette.
 const std::array<RejectionBand, 4> Bands { {
