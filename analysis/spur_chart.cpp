@@ -29,7 +29,9 @@ MhzRange Mhz(const Interval& interval)
 MhzRange XsWhere(double slope, MhzRange as, MhzRange xs)
 {
     MhzRange found = xs;
-    if (slope == 0) {
+    if (as.low > as.high) {
+        found = { 1, 0 };
+    } else if (slope == 0) {
         if (as.low > 0 || as.high < 0)
             found = { 1, 0 };
     } else {
