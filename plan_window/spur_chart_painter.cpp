@@ -3,19 +3,15 @@
 #include "analysis/numbers.h"
 #include "plan_window/chart_colours.h"
 #include "plan_window/plan_texts.h"
+#include "plan_window/spur_chart_traces.h"
 
 #include <QFont>
 #include <QFontMetricsF>
 #include <QPainter>
-#include <QPainterPath>
 #include <QPolygonF>
 #include <QStringList>
 #include <algorithm>
-#include <cmath>
-#include <map>
 #include <set>
-#include <span>
-#include <tuple>
 #include <vector>
 
 namespace plan_window {
@@ -31,28 +27,6 @@ const QColor CursorColour(0, 0, 0);
 constexpr double ChannelEdgeWidth = 1.5;
 constexpr double WantedWidth = 1.5;
 constexpr double CursorWidth = 1.5;
-
-// The strokes of a trace by its look: strip fill alpha, strip edges' and lines' widths, the pen's
-// dashes and how far the colour is taken towards white.
-struct LookStroke {
-    int stripAlpha;
-    double edgeWidth;
-    double lineWidth;
-    Qt::PenStyle pen;
-    double towardsWhite;
-};
-constexpr LookStroke Strokes[] = {
-    { 56, 1.0, 1.5, Qt::SolidLine, 0 }, // Full
-    { 22, 0.6, 1.0, Qt::SolidLine, 0.45 }, // Light
-    { 0, 1.0, 1.0, Qt::DashLine, 0.5 }, // Faint
-};
-// Above this order a product is drawn light where it forbids nothing in view.
-constexpr int LightAboveOrder = 9;
-
-const LookStroke& StrokeOf(TraceLook look)
-{
-    return Strokes[static_cast<int>(look)];
-}
 
 // The room around the plot, in device units.
 constexpr double LeftRoom = 74;
@@ -87,40 +61,6 @@ QFont ChartFont(int pixels)
     // unsmoothed one, and the window's chart would differ from the file's.
     font.setResolveMask(QFont::AllPropertiesResolved);
     return font;
-}
-
-// The products that forbid some value in view, by pair and image.
-using ProductKey = std::tuple<int, int, bool>;
-ProductKey KeyOf(const analysis::ForbiddingProduct& p)
-{
-    return { p.m, p.n, p.image };
-}
-
-std::set<ProductKey> ForbiddingInView(const analysis::Plan& plan, const ChartView& view)
-{
-    std::set<ProductKey> found;
-    for (const analysis::ForbiddenRange& range : plan.forbidden) {
-        if (analysis::ToDouble(range.to) < view.x.low
-            || analysis::ToDouble(range.from) > view.x.high)
-            continue;
-        for (const analysis::ForbiddingProduct& product : range.products)
-            found.insert(KeyOf(product));
-    }
-    return found;
-}
-
-TraceLook Look(const analysis::SpurTrace& trace, const std::set<ProductKey>& forbidding)
-{
-    if (!trace.counts)
-        return TraceLook::Faint;
-    if (trace.product.order > LightAboveOrder && !forbidding.contains(KeyOf(trace.product)))
-        return TraceLook::Light;
-    return TraceLook::Full;
-}
-
-QColor BaseColour(const analysis::SpurChart& chart, const analysis::ForbiddingProduct& product)
-{
-    return chart.rated ? BandOf(product.rejectionDb).colour : OrderColour(product.order);
 }
 
 // The legend's entries: what colours the traces (the orders present, or the rejection bands),
@@ -234,19 +174,6 @@ QRectF PlotRect(const PlotArea& plot)
     return QRectF(plot.left, plot.top, plot.width, plot.height);
 }
 
-QPointF OnDevice(const ChartMapping& mapping, ChartPoint point)
-{
-    return QPointF(mapping.XToDevice(point.x), mapping.YToDevice(point.y));
-}
-
-QPolygonF OnDevice(const ChartMapping& mapping, const std::vector<ChartPoint>& points)
-{
-    QPolygonF polygon;
-    for (const ChartPoint& point : points)
-        polygon << OnDevice(mapping, point);
-    return polygon;
-}
-
 // An x range as device columns, at least `least` units wide so that a single value shows.
 std::pair<double, double> Columns(
     const ChartMapping& mapping, double from, double to, double least = 1)
@@ -324,101 +251,6 @@ void PaintChannelEdges(
     painter.setPen(QPen(ChannelEdge, ChannelEdgeWidth));
     for (double offset : { chart.channel.low, chart.channel.high })
         PaintLine(painter, mapping, chart.channelSlope, offset, chart.searched);
-}
-
-// Whether any of the trace lies in the view: at order 25 most traces run far above it, and
-// leaving them out spares the painter its clipping.
-bool InView(const analysis::SpurTrace& trace, const ChartView& view)
-{
-    const double from = trace.slope * view.x.low;
-    const double to = trace.slope * view.x.high;
-    const double lowest = std::min(from, to) + trace.offset.low;
-    const double highest = std::max(from, to) + trace.offset.high;
-    return highest >= view.y.low && lowest <= view.y.high;
-}
-
-// A trace as it is painted.
-struct DrawnTrace {
-    analysis::SpurTrace trace;
-    TraceLook look;
-    QRgb colour;
-    friend bool operator==(const DrawnTrace&, const DrawnTrace&) = default;
-};
-
-// The traces in view in the order they are painted: the faint ones first, then the light ones,
-// each by order from the highest, so that the strong low orders lie on top.
-std::vector<DrawnTrace> DrawnTraces(const analysis::SpurChart& chart, const ChartView& view)
-{
-    const std::set<ProductKey> forbidding = ForbiddingInView(chart.plan, view);
-    std::vector<DrawnTrace> drawn;
-    for (const analysis::SpurTrace& trace : chart.traces) {
-        if (InView(trace, view))
-            drawn.push_back(
-                { trace, Look(trace, forbidding), BaseColour(chart, trace.product).rgb() });
-    }
-    std::ranges::stable_sort(drawn, [](const DrawnTrace& a, const DrawnTrace& b) {
-        return std::tuple(a.look, -a.trace.product.order, a.colour)
-            < std::tuple(b.look, -b.trace.product.order, b.colour);
-    });
-    return drawn;
-}
-
-// Traces of one look and colour in one fill and one batch of lines: where strips overlap, each
-// pixel is blended once, which keeps a plan at order 25 quick to repaint.
-void PaintBatch(QPainter& painter, const ChartMapping& mapping, const analysis::SpurChart& chart,
-    std::span<const DrawnTrace> batch)
-{
-    const LookStroke& stroke = StrokeOf(batch.front().look);
-    const QColor colour = Lightened(QColor(batch.front().colour), stroke.towardsWhite);
-    QPainterPath strips;
-    strips.setFillRule(Qt::WindingFill);
-    QList<QLineF> edges; // of strips
-    QList<QLineF> lines; // traces that are lines
-    for (const DrawnTrace& drawn : batch) {
-        const analysis::SpurTrace& trace = drawn.trace;
-        const bool line = trace.offset.low == trace.offset.high;
-        if (!line && stroke.stripAlpha > 0) {
-            const std::vector<ChartPoint> corners
-                = ClippedStrip(trace.slope, trace.offset, chart.searched, mapping.View());
-            if (corners.size() >= 3)
-                strips.addPolygon(OnDevice(mapping, corners));
-        }
-        for (double offset : { trace.offset.low, trace.offset.high }) {
-            const std::vector<ChartPoint> ends
-                = ClippedStrip(trace.slope, { offset, offset }, chart.searched, mapping.View());
-            if (ends.size() == 2)
-                (line ? lines : edges)
-                    .append(QLineF(OnDevice(mapping, ends[0]), OnDevice(mapping, ends[1])));
-            if (line)
-                break;
-        }
-    }
-    if (!strips.isEmpty()) {
-        QColor fill = colour;
-        fill.setAlpha(stroke.stripAlpha);
-        // The fills without antialiasing, which is many times quicker for hundreds of strips;
-        // their antialiased edges are drawn over them.
-        painter.setRenderHint(QPainter::Antialiasing, false);
-        painter.fillPath(strips, fill);
-        painter.setRenderHint(QPainter::Antialiasing, true);
-    }
-    painter.setPen(QPen(colour, stroke.edgeWidth, stroke.pen));
-    painter.drawLines(edges);
-    painter.setPen(QPen(colour, stroke.lineWidth, stroke.pen));
-    painter.drawLines(lines);
-}
-
-void PaintTraces(QPainter& painter, const ChartMapping& mapping, const analysis::SpurChart& chart,
-    const std::vector<DrawnTrace>& drawn)
-{
-    for (auto from = drawn.begin(); from != drawn.end();) {
-        const auto to = std::find_if(from, drawn.end(), [&](const DrawnTrace& d) {
-            return d.look != from->look || d.colour != from->colour
-                || d.trace.product.order != from->trace.product.order;
-        });
-        PaintBatch(painter, mapping, chart, std::span(from, to));
-        from = to;
-    }
 }
 
 // The wanted products' strips, hatched and with dashed edges, over everything else in the plot.
@@ -619,7 +451,7 @@ void PaintChart(QPainter& painter, QSizeF size, const analysis::SpurChart& chart
             QRectF(PlotRect(plot).topLeft() * traceLayer->devicePixelRatio(),
                 PlotRect(plot).size() * traceLayer->devicePixelRatio()));
     else
-        PaintTraces(painter, mapping, chart, DrawnTraces(chart, scene.view));
+        PaintTraces(painter, mapping, chart);
     PaintChannelEdges(painter, mapping, chart);
     PaintWanted(painter, mapping, chart);
     painter.restore();
@@ -652,62 +484,11 @@ void PaintTitled(QPainter& painter, QSizeF size, const ChartScene& scene, Paint 
 
 } // namespace
 
-struct TraceLayer::Kept {
-    std::vector<DrawnTrace> drawn;
-    ChartView view {};
-    QRectF plot;
-    double ratio = 0;
-    QImage image;
-};
-
-TraceLayer::TraceLayer()
-    : kept_(std::make_unique<Kept>())
-{
-}
-
-TraceLayer::~TraceLayer() = default;
-
-namespace {
-
-// The traces of a chart of this size on a transparent raster, repainted only where what it shows
-// has changed. Blended over the rest it gives the pixels that painting them there would.
-const QImage& TraceImage(TraceLayer::Kept& kept, const analysis::SpurChart& chart,
-    const ChartScene& scene, QSizeF size, double ratio)
-{
-    const ChartMapping mapping(scene.view, PlotAreaOf(chart, size));
-    std::vector<DrawnTrace> drawn = DrawnTraces(chart, scene.view);
-    const QRectF plot = PlotRect(mapping.Plot());
-    const QSize pixels = size.toSize() * ratio;
-    if (!kept.image.isNull() && kept.image.size() == pixels && kept.ratio == ratio
-        && kept.view == scene.view && kept.plot == plot && kept.drawn == drawn)
-        return kept.image;
-    kept.image = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
-    kept.image.setDevicePixelRatio(ratio);
-    kept.image.fill(Qt::transparent);
-    QPainter painter(&kept.image);
-    painter.setRenderHint(QPainter::Antialiasing, true);
-    painter.setClipRect(plot);
-    PaintTraces(painter, mapping, chart, drawn);
-    kept.drawn = std::move(drawn);
-    kept.view = scene.view;
-    kept.plot = plot;
-    kept.ratio = ratio;
-    return kept.image;
-}
-
-} // namespace
-
 PlotArea PlotAreaOf(const analysis::SpurChart& chart, QSizeF size)
 {
     const double top = PlaceLegend(LegendEntries(chart), size.width()).height + 6;
     return { LeftRoom, top, std::max(1.0, size.width() - LeftRoom - RightRoom),
         std::max(1.0, size.height() - top - BottomRoom) };
-}
-
-TraceLook LookOf(
-    const analysis::SpurChart& chart, const analysis::SpurTrace& trace, const ChartView& view)
-{
-    return Look(trace, ForbiddingInView(chart.plan, view));
 }
 
 void PaintSpurChart(
@@ -730,7 +511,8 @@ QImage SpurChartImage(const analysis::SpurChart& chart, const ChartScene& scene,
     QPainter painter(&image);
     PaintTitled(painter, QSizeF(size), scene, [&](QSizeF chartSize, const ChartScene& untitled) {
         PaintChart(painter, chartSize, chart, untitled,
-            &TraceImage(traces.Get(), chart, untitled, chartSize, devicePixelRatio));
+            &TraceImage(traces, ChartMapping(untitled.view, PlotAreaOf(chart, chartSize)), chart,
+                chartSize, devicePixelRatio));
     });
     return image;
 }

@@ -1,18 +1,17 @@
 // Paints a spur chart with QPainter, antialiased, into an area of any paint device: the forbidden
-// ranges shaded, the channel, every trace coloured by its order or its rejection with a legend,
-// the wanted products dashed, the free ranges and where a wanted product reaches the channel
-// along the x axis, the cursor and readable axes. The window's chart and the chart files are
-// painted by this one code; what the chart holds is analysis/spur_chart.h's, its colours
-// chart_colours.h's.
+// ranges shaded, the channel, the traces (spur_chart_traces.h) with a legend, the wanted
+// products dashed, the free ranges and where a wanted product reaches the channel along the x
+// axis, the cursor and readable axes. The window's chart and the chart files are painted by this
+// one code; what the chart holds is analysis/spur_chart.h's, its colours chart_colours.h's.
 #pragma once
 
 #include "analysis/spur_chart.h"
 #include "plan_window/chart_view.h"
+#include "plan_window/spur_chart_traces.h"
 
 #include <QImage>
 #include <QSize>
 #include <QString>
-#include <memory>
 #include <optional>
 
 class QPainter;
@@ -34,27 +33,6 @@ inline constexpr int TitleHeight = 24;
 // Where the plot lies in an area of this size at the painter's origin, with room for the legend
 // above and the axes' labels and the free ranges' marks beside and below it.
 PlotArea PlotAreaOf(const analysis::SpurChart& chart, QSizeF size);
-
-// How a product is drawn: in full; thin and light (beyond the 9th order where it forbids nothing
-// in view); faint and dashed (at or above the threshold, so not counting).
-enum class TraceLook { Full, Light, Faint };
-TraceLook LookOf(
-    const analysis::SpurChart& chart, const analysis::SpurTrace& trace, const ChartView& view);
-
-// The traces of the last raster picture, which a window that repaints often keeps: they are the
-// costliest part to paint, and change only with the products, their looks, the view and the size.
-class TraceLayer {
-public:
-    TraceLayer();
-    ~TraceLayer();
-    TraceLayer(const TraceLayer&) = delete;
-    TraceLayer& operator=(const TraceLayer&) = delete;
-    struct Kept;
-    Kept& Get() { return *kept_; }
-
-private:
-    std::unique_ptr<Kept> kept_;
-};
 
 // Paints the chart into the area of this size from the painter's origin, in its units, below the
 // scene's title if it has one.
