@@ -302,6 +302,47 @@ TEST(SpurChartPainter, AProductAtOrAboveTheThresholdIsFaintAndDashedAndColoursGo
     EXPECT_LT(inked, along) << "dashed";
 }
 
+// Whether the legend's line (the picture's top 30 rows) holds a box swatch of this colour: a
+// block of 8x8 pixels all of it.
+bool LegendHasBox(const QImage& image, const QColor& colour)
+{
+    for (int top = 0; top + 8 <= 30; ++top) {
+        for (int left = 0; left + 8 <= image.width(); ++left) {
+            bool all = true;
+            for (int y = top; y < top + 8 && all; ++y) {
+                for (int x = left; x < left + 8 && all; ++x)
+                    all = image.pixelColor(x, y) == colour;
+            }
+            if (all)
+                return true;
+        }
+    }
+    return false;
+}
+
+TEST(SpurChartPainter, TheLegendShowsTheConvertersChannelAsABoxAndTheReceiversPassbandAsALine)
+{
+    const QColor grey(214, 214, 214); // the channel's fill on white
+    const analysis::SpurChart converter = ChartOf(ConverterExample);
+    const analysis::SpurChart receiver = ChartOf(ReceiverExample);
+    const QSize size(1280, 800);
+    EXPECT_TRUE(LegendHasBox(
+        SpurChartImage(converter, { WholeView(converter), std::nullopt }, size), grey));
+    const QImage image = SpurChartImage(receiver, { WholeView(receiver), std::nullopt }, size);
+    EXPECT_FALSE(LegendHasBox(image, grey)) << "a grey box for a diagonal";
+    // The passband's line swatch: a run of dark pixels across a swatch's width in the legend,
+    // which no letter makes.
+    bool line = false;
+    for (int y = 0; y < 30 && !line; ++y) {
+        int run = 0;
+        for (int x = 0; x < image.width() && !line; ++x) {
+            run = IsDark(image.pixelColor(x, y)) ? run + 1 : 0;
+            line = run >= 10;
+        }
+    }
+    EXPECT_TRUE(line);
+}
+
 TEST(SpurChartPainter, DrawsAtTheDevicePixelRatio)
 {
     const analysis::SpurChart chart = ChartOf(ConverterExample);
