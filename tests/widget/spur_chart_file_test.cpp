@@ -78,7 +78,7 @@ TEST_F(SpurChartFile, TheQuestionsFileHasTheDefaultSizeTheWholeRangeAndTheQuesti
                                 .convertToFormat(QImage::Format_ARGB32);
     EXPECT_TRUE(written.copy(QRect(QPoint(0, TitleHeight), chartSize)) == untitled);
     EXPECT_EQ(ChartTitle(ConverterExample),
-        "quirnax --plan 100:130 144:146 --band 28:30 --order 5 --wanted \"f1 - f2\" --search f1");
+        "quirnax --plan 100:130 144:146 --band 28:30 --order 5 --wanted \"f2 - f1\" --search f1");
     bool titled = false;
     for (int x = 0; x < written.width() && !titled; ++x)
         titled = written.pixelColor(x, TitleHeight / 2).value() < 128;
@@ -96,7 +96,7 @@ TEST_F(SpurChartFile, TheQuestionsFileHasTheDefaultSizeTheWholeRangeAndTheQuesti
     QFile svg(Path("plan.svg"));
     ASSERT_TRUE(svg.open(QIODevice::ReadOnly));
     EXPECT_TRUE(svg.readAll().contains(
-        "<title>quirnax --plan 100:130 144:146 --band 28:30 --order 5 --wanted \"f1 - f2\" "
+        "<title>quirnax --plan 100:130 144:146 --band 28:30 --order 5 --wanted \"f2 - f1\" "
         "--search f1</title>"));
 }
 
