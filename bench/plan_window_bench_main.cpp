@@ -1,7 +1,7 @@
 // The planning window's speed, in-process on whatever platform Qt is given (offscreen for the
 // benchmark): opening it as Ctrl+F does (the plan module loaded, the window built, shown and
 // painted), and recomputing and repainting the converter's plan at order 25 on a chart of
-// 1280x800 pixels after a change of its guard. Prints the opening time, then the median and range
+// 1280x750 pixels after a change of its guard. Prints the opening time, then the median and range
 // of the recomputes, in milliseconds: quirnax_plan_window_bench [runs]
 #include "toolkit/application.h"
 #include "window/plan_handle.h"
@@ -81,9 +81,9 @@ int main(int argc, char** argv)
     ProcessUntilPainted(watcher);
     std::printf("open %.2f ms (target <= 50 ms)\n", Milliseconds(opened));
 
-    // The chart at 1280x800, the plan at order 25.
+    // The chart at 1280x750, the plan at order 25.
     window->resize(
-        window->width() + 1280 - chart->width(), window->height() + 800 - chart->height());
+        window->width() + 1280 - chart->width(), window->height() + 750 - chart->height());
     window->findChild<QSpinBox*>(QStringLiteral("umsetzerOrdnung"))->setValue(25);
     ProcessUntilPainted(watcher);
     std::printf("chart %dx%d\n", chart->width(), chart->height());
@@ -99,7 +99,7 @@ int main(int argc, char** argv)
     std::ranges::sort(times);
     const double median = times[times.size() / 2];
     std::printf("recompute and repaint at order 25: median %.2f ms (%.2f-%.2f) over %d runs "
-                "(target median <= 16 ms)  %s\n",
-        median, times.front(), times.back(), runs, median <= 16 ? "met" : "MISSED");
+                "(target median <= 12 ms)  %s\n",
+        median, times.front(), times.back(), runs, median <= 12 ? "met" : "MISSED");
     return 0;
 }
