@@ -86,10 +86,57 @@ QString RefusalText(analysis::PlanRefusal refusal)
             "mit Schutzabstand liegen.");
     case PlanRefusal::LowLoNotAboveZero:
         return QStringLiteral("Ein LO unterhalb fiele auf 0 MHz oder darunter.");
+    case PlanRefusal::SignalLevelWithoutReference:
+        return QStringLiteral("Ein Signalpegel braucht den Bezugspegel der Spurtabelle.");
+    case PlanRefusal::InvalidSignal:
+        return QStringLiteral("Das Signal muss F1 oder F2 sein.");
     default:
         break;
     }
     return QStringLiteral("Diese Frage kann der Planer nicht beantworten.");
+}
+
+QString SpurTableErrorText(const analysis::SpurTableError& error)
+{
+    using analysis::SpurTableFault;
+    const QString found = QString::fromStdString(error.text);
+    QString what;
+    switch (error.fault) {
+    case SpurTableFault::UnclosedQuote:
+        what = QStringLiteral("Anführungszeichen nicht geschlossen");
+        break;
+    case SpurTableFault::MisplacedQuote:
+        what = QStringLiteral("Anführungszeichen an falscher Stelle");
+        break;
+    case SpurTableFault::ReferenceNotANumber:
+        what = QStringLiteral("Bezugspegel „%1“ ist keine Zahl").arg(found);
+        break;
+    case SpurTableFault::NoHeader:
+        what = QStringLiteral("keine Kopfzeile mit den Oberwellen des LO");
+        break;
+    case SpurTableFault::NoLoHarmonic:
+        what = QStringLiteral("die Kopfzeile nennt keine Oberwelle des LO");
+        break;
+    case SpurTableFault::LoHarmonicOutOfTurn:
+        what = QStringLiteral("„%1“ statt der LO-Oberwelle %2").arg(found).arg(error.expected);
+        break;
+    case SpurTableFault::NoRows:
+        what = QStringLiteral("keine Zeile unter der Kopfzeile");
+        break;
+    case SpurTableFault::SignalHarmonicOutOfTurn:
+        what = QStringLiteral("„%1“ statt der Signal-Oberwelle %2").arg(found).arg(error.expected);
+        break;
+    case SpurTableFault::RowLongerThanHeader:
+        what = QStringLiteral("Zeile länger als die Kopfzeile mit %1 Feldern").arg(error.expected);
+        break;
+    case SpurTableFault::CellNotANumber:
+        what = QStringLiteral("„%1“ ist keine Zahl").arg(found);
+        break;
+    case SpurTableFault::NegativeCell:
+        what = QStringLiteral("%1 dB liegt unter 0").arg(found);
+        break;
+    }
+    return QStringLiteral("Zeile %1: %2.").arg(error.line).arg(what);
 }
 
 QString PlanHelpHtml()

@@ -80,10 +80,16 @@ TEST_F(PlanWindowFieldsTest, TabMovesThroughTheFieldsInTheFormsOrder)
     const Case cases[] = {
         { "converter", 0,
             { "gesucht", "f1Von", "f1Bis", "f2Von", "f2Bis", "kanalVon", "kanalBis",
-                "umsetzerSchutz", "umsetzerOrdnung", "gewollt" } },
+                "umsetzerSchutz", "umsetzerOrdnung", "gewollt", "umsetzerSpurtabelleLaden",
+                "umsetzerSpurtabelleSpeichern", "umsetzerSpurtabelleZeilen",
+                "umsetzerSpurtabelleSpalten", "umsetzerSpurtabelle", "umsetzerBezugspegel",
+                "umsetzerSignalpegel", "umsetzerSchwelle", "signalEingang" } },
         { "receiver", 1,
             { "bandVon", "bandBis", "zfVon", "zfBis", "bandbreite", "empfaengerSchutz",
-                "empfaengerOrdnung", "loLage" } },
+                "empfaengerOrdnung", "loLage", "empfaengerSpurtabelleLaden",
+                "empfaengerSpurtabelleSpeichern", "empfaengerSpurtabelleZeilen",
+                "empfaengerSpurtabelleSpalten", "empfaengerSpurtabelle", "empfaengerBezugspegel",
+                "empfaengerSignalpegel", "empfaengerSchwelle" } },
     };
     Open();
     for (const Case& c : cases) {
@@ -223,9 +229,11 @@ TEST_F(PlanWindowFieldsTest, EveryFieldSaysWhatItMeansAndItsUnit)
         for (const Field& field : FieldsOf(tab)) {
             SCOPED_TRACE(field.name);
             const QString tip = QString::fromUtf8(field.tooltip);
+            const bool level = field.reader == Reader::Decibels || field.reader == Reader::SpurGrid;
             const bool frequency = field.reader != Reader::Order && field.reader != Reader::Choice
-                && field.reader != Reader::Products;
+                && field.reader != Reader::Products && !level;
             EXPECT_EQ(tip.contains("MHz"), frequency);
+            EXPECT_EQ(tip.contains("dB"), level);
             const QWidget* control = Find(field.name);
             EXPECT_EQ(control->toolTip(), tip);
             // What a screen reader reads beside the field's name.

@@ -1,0 +1,157 @@
+#include "plan_window/spur_grid.h"
+
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QVBoxLayout>
+
+namespace plan_window {
+
+namespace {
+
+// Harmonics up to the highest order the planner takes.
+constexpr int MostHarmonics = 26;
+constexpr int CellWidth = 38;
+constexpr int RowsShown = 8;
+const QColor BadCellTint(255, 214, 214);
+
+QSpinBox* SizeBox(const QString& name, const QString& accessibleName, const QString& tip)
+{
+    auto* box = new QSpinBox;
+    box->setObjectName(name);
+    box->setRange(0, MostHarmonics);
+    box->setAccessibleName(accessibleName);
+    box->setToolTip(tip);
+    box->setAccessibleDescription(tip);
+    return box;
+}
+
+} // namespace
+
+SpurGrid::SpurGrid(const QString& objectName, const QString& accessibleName, QWidget* parent)
+    : HintedField(new QTableWidget, objectName, parent)
+    , table_(findChild<QTableWidget*>(objectName))
+    , rows_(SizeBox(objectName + QStringLiteral("Zeilen"), QStringLiteral("Zeilen der Spurtabelle"),
+          QStringLiteral("Anzahl der Zeilen: Oberwellen des Signals von 0 an; 0: keine Tabelle.")))
+    , columns_(
+          SizeBox(objectName + QStringLiteral("Spalten"), QStringLiteral("Spalten der Spurtabelle"),
+              QStringLiteral("Anzahl der Spalten: Oberwellen des LO von 0 an; 0: keine Tabelle.")))
+{
+    table_->setAccessibleName(accessibleName);
+    // Tab leaves the grid for the next field; the arrow keys move between its cells.
+    table_->setTabKeyNavigation(false);
+    table_->horizontalHeader()->setDefaultSectionSize(CellWidth);
+    table_->horizontalHeader()->setMinimumSectionSize(CellWidth / 2);
+    table_->verticalHeader()->setDefaultSectionSize(table_->fontMetrics().height() + 6);
+    table_->setMinimumHeight(table_->horizontalHeader()->sizeHint().height()
+        + RowsShown * table_->verticalHeader()->defaultSectionSize() + 2 * table_->frameWidth());
+
+    auto* sizes = new QWidget(this);
+    auto* row = new QHBoxLayout(sizes);
+    row->setContentsMargins(0, 0, 0, 0);
+    auto* rowsLabel = new QLabel(QStringLiteral("Zeilen (Signal):"), sizes);
+    rowsLabel->setBuddy(rows_);
+    auto* columnsLabel = new QLabel(QStringLiteral("Spalten (LO):"), sizes);
+    columnsLabel->setBuddy(columns_);
+    row->addWidget(rowsLabel);
+    row->addWidget(rows_);
+    row->addWidget(columnsLabel);
+    row->addWidget(columns_);
+    row->addStretch(1);
+    static_cast<QVBoxLayout*>(layout())->insertWidget(0, sizes);
+    // The spin boxes come before the grid on the tab chain, as they stand above it.
+    setTabOrder(rows_, columns_);
+    setTabOrder(columns_, table_);
+
+    connect(rows_, &QSpinBox::valueChanged, this, &SpurGrid::Resize);
+    connect(columns_, &QSpinBox::valueChanged, this, &SpurGrid::Resize);
+    connect(table_, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* item) {
+        Mark(item);
+        emit Changed();
+    });
+}
+
+GridCells SpurGrid::Cells() const
+{
+    GridCells cells(static_cast<std::size_t>(table_->rowCount()));
+    for (int r = 0; r < table_->rowCount(); ++r) {
+        for (int c = 0; c < table_->columnCount(); ++c) {
+            const QTableWidgetItem* item = table_->item(r, c);
+            cells[static_cast<std::size_t>(r)].push_back(
+                item ? item->text().trimmed().toStdString() : std::string());
+        }
+    }
+    return cells;
+}
+
+std::string SpurGrid::Text() const
+{
+    return GridText(Cells());
+}
+
+void SpurGrid::SetText(const std::string& text)
+{
+    const GridCells cells = GridCellsOf(text);
+    {
+        const QSignalBlocker quiet(this);
+        const QSignalBlocker quietRows(rows_);
+        const QSignalBlocker quietColumns(columns_);
+        rows_->setValue(static_cast<int>(cells.size()));
+        columns_->setValue(cells.empty() ? 0 : static_cast<int>(cells.front().size()));
+        table_->clearContents();
+        Resize();
+        const QSignalBlocker quietTable(table_);
+        for (int r = 0; r < table_->rowCount(); ++r) {
+            for (int c = 0; c < table_->columnCount(); ++c) {
+                auto* item = new QTableWidgetItem(QString::fromStdString(
+                    cells[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)]));
+                table_->setItem(r, c, item);
+                Mark(item);
+            }
+        }
+    }
+    emit Changed();
+}
+
+void SpurGrid::Resize()
+{
+    const int rows = rows_->value();
+    const int columns = columns_->value();
+    if (rows == table_->rowCount() && columns == table_->columnCount())
+        return;
+    {
+        const QSignalBlocker quiet(table_);
+        table_->setRowCount(rows);
+        table_->setColumnCount(columns);
+        QStringList signalHarmonics;
+        for (int r = 0; r < rows; ++r)
+            signalHarmonics << QString::number(r);
+        QStringList loHarmonics;
+        for (int c = 0; c < columns; ++c)
+            loHarmonics << QStringLiteral("LO %1").arg(c);
+        table_->setVerticalHeaderLabels(signalHarmonics);
+        table_->setHorizontalHeaderLabels(loHarmonics);
+        // Every cell has an item, so that a cell typed into reads as the others.
+        for (int r = 0; r < rows; ++r) {
+            for (int c = 0; c < columns; ++c) {
+                if (!table_->item(r, c))
+                    table_->setItem(r, c, new QTableWidgetItem);
+                table_->item(r, c)->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            }
+        }
+    }
+    emit Changed();
+}
+
+void SpurGrid::Mark(QTableWidgetItem* item)
+{
+    const QSignalBlocker quiet(table_);
+    item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    const std::optional<std::string> fault = CellFault(item->text().trimmed().toStdString());
+    const QString text = fault ? QString::fromStdString(*fault) : QString();
+    item->setBackground(fault ? QBrush(BadCellTint) : QBrush());
+    item->setToolTip(text);
+    item->setData(Qt::AccessibleDescriptionRole, text);
+}
+
+} // namespace plan_window

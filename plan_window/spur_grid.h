@@ -1,0 +1,40 @@
+// The spur table as an editable grid, with its size in two spin boxes: rows are the signal's
+// harmonics from 0, columns the LO's. A cell that does not read as a rejection is marked, with
+// its fault as its tooltip; the field's hint below is the tab's (question_tab.h).
+#pragma once
+
+#include "plan_window/frequency_field.h"
+#include "plan_window/spur_table_text.h"
+
+#include <QSpinBox>
+#include <QTableWidget>
+#include <string>
+
+namespace plan_window {
+
+class SpurGrid : public HintedField {
+    Q_OBJECT
+public:
+    // The grid is named objectName, its spin boxes objectName + "Zeilen" and + "Spalten".
+    SpurGrid(const QString& objectName, const QString& accessibleName, QWidget* parent);
+
+    QTableWidget* Table() const { return table_; }
+    QSpinBox* Rows() const { return rows_; }
+    QSpinBox* Columns() const { return columns_; }
+    // The cells as spur_table_text.h's GridText.
+    std::string Text() const;
+    // Replaces the cells, resizing the grid to them; Changed is emitted once.
+    void SetText(const std::string& text);
+
+private:
+    GridCells Cells() const;
+    void Resize();
+    // Marks the cell where its text does not read, and clears the mark where it does.
+    void Mark(QTableWidgetItem* item);
+
+    QTableWidget* table_;
+    QSpinBox* rows_;
+    QSpinBox* columns_;
+};
+
+} // namespace plan_window
