@@ -9,9 +9,11 @@
 
 #include <QComboBox>
 #include <QFile>
+#include <QFileDialog>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QSettings>
 #include <QStatusBar>
 #include <QTableWidget>
@@ -120,6 +122,24 @@ TEST_F(PlanLevelsTest, TheExampleLoadsIntoTheGridWithItsReferenceLevel)
     EXPECT_EQ(Cell(7, 7), "98");
     EXPECT_EQ(Find<QLineEdit>("umsetzerBezugspegel")->text(), "-10");
     EXPECT_TRUE(Status().contains("geladen")) << Status().toStdString();
+}
+
+TEST_F(PlanLevelsTest, TheButtonsAskForTheFileInTheWindowsDialog)
+{
+    QTest::mouseClick(Find<QPushButton>("umsetzerSpurtabelleLaden"), Qt::LeftButton);
+    auto* dialog = window_->findChild<QFileDialog*>("dateiDialog");
+    ASSERT_TRUE(dialog && dialog->isVisible());
+    EXPECT_EQ(dialog->acceptMode(), QFileDialog::AcceptOpen);
+    dialog->selectFile(Example);
+    static_cast<QDialog*>(dialog)->accept();
+    EXPECT_EQ(Grid()->rowCount(), 8);
+
+    QTest::mouseClick(Find<QPushButton>("umsetzerSpurtabelleSpeichern"), Qt::LeftButton);
+    ASSERT_TRUE(dialog->isVisible());
+    EXPECT_EQ(dialog->acceptMode(), QFileDialog::AcceptSave);
+    dialog->selectFile(Path("copy.csv"));
+    static_cast<QDialog*>(dialog)->accept();
+    EXPECT_EQ(TableIn(Path("copy.csv")).rejections, TableIn(Example).rejections);
 }
 
 TEST_F(PlanLevelsTest, AFileThatDoesNotReadIsToldWithItsLineAndLeavesTheGrid)
