@@ -1,7 +1,10 @@
 #include "plan_window/spur_grid.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QVBoxLayout>
 
@@ -63,6 +66,7 @@ SpurGrid::SpurGrid(const QString& objectName, const QString& accessibleName, QWi
     setTabOrder(rows_, columns_);
     setTabOrder(columns_, table_);
 
+    table_->installEventFilter(this);
     connect(rows_, &QSpinBox::valueChanged, this, &SpurGrid::Resize);
     connect(columns_, &QSpinBox::valueChanged, this, &SpurGrid::Resize);
     connect(table_, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* item) {
@@ -111,6 +115,43 @@ void SpurGrid::SetText(const std::string& text)
         }
     }
     emit Changed();
+}
+
+bool SpurGrid::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == table_ && event->type() == QEvent::KeyPress
+        && static_cast<QKeyEvent*>(event)->matches(QKeySequence::Paste)) {
+        Paste(QApplication::clipboard()->text());
+        return true;
+    }
+    return HintedField::eventFilter(watched, event);
+}
+
+void SpurGrid::Paste(const QString& text)
+{
+    GridCells cells = Cells();
+    // A spreadsheet ends the last line too; a first cell may be empty, so no other blank goes.
+    QString lines = QString(text).remove(QLatin1Char('\r'));
+    while (lines.endsWith(QLatin1Char('\n')))
+        lines.chop(1);
+    const GridCells pasted = GridCellsOf(lines.toStdString());
+    if (pasted.empty())
+        return;
+    const std::size_t top = static_cast<std::size_t>(std::max(table_->currentRow(), 0));
+    const std::size_t left = static_cast<std::size_t>(std::max(table_->currentColumn(), 0));
+    const std::size_t rows = std::max(cells.size(), top + pasted.size());
+    const std::size_t columns
+        = std::max(cells.empty() ? 0 : cells.front().size(), left + pasted.front().size());
+    if (rows > std::size_t { MostHarmonics } || columns > std::size_t { MostHarmonics })
+        return;
+    cells.resize(rows);
+    for (auto& row : cells)
+        row.resize(columns);
+    for (std::size_t r = 0; r < pasted.size(); ++r) {
+        for (std::size_t c = 0; c < pasted[r].size(); ++c)
+            cells[top + r][left + c] = pasted[r][c];
+    }
+    SetText(GridText(cells));
 }
 
 void SpurGrid::Resize()

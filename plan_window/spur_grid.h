@@ -1,6 +1,8 @@
 // The spur table as an editable grid, with its size in two spin boxes: rows are the signal's
 // harmonics from 0, columns the LO's. A cell that does not read as a rejection is marked, with
-// its fault as its tooltip; the field's hint below is the tab's (question_tab.h).
+// its fault as its tooltip; the field's hint below is the tab's (question_tab.h). Cells copied
+// from a spreadsheet (tab-separated lines) paste from the current cell on, the grid growing to
+// take them.
 #pragma once
 
 #include "plan_window/frequency_field.h"
@@ -26,8 +28,12 @@ public:
     // Replaces the cells, resizing the grid to them; Changed is emitted once.
     void SetText(const std::string& text);
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     GridCells Cells() const;
+    void Paste(const QString& text);
     void Resize();
     // Marks the cell where its text does not read, and clears the mark where it does.
     void Mark(QTableWidgetItem* item);

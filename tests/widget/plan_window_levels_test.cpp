@@ -7,6 +7,8 @@
 #include "plan_window/spur_grid.h"
 #include "tests/widget/toolkit_test_helpers.h" // readable QString in failures
 
+#include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QFile>
 #include <QFileDialog>
@@ -204,6 +206,23 @@ TEST_F(PlanLevelsTest, ASignalLevelNeedsTheReferenceLevel)
     EXPECT_FALSE(hint->isHidden());
     EXPECT_EQ(hint->text(), QString::fromUtf8("Braucht den Bezugspegel der Spurtabelle."));
     EXPECT_FALSE(Find("diagramm")->isEnabled());
+}
+
+TEST_F(PlanLevelsTest, CellsFromASpreadsheetPasteFromTheCurrentCellOn)
+{
+    ASSERT_TRUE(window_->LoadSpurTable(Example));
+    Grid()->setCurrentCell(6, 7);
+    QApplication::clipboard()->setText("\t91\r\n92\t93\r\n");
+    Grid()->setFocus();
+    QTest::keySequence(Grid(), QKeySequence::Paste);
+    EXPECT_EQ(Grid()->rowCount(), 8);
+    EXPECT_EQ(Grid()->columnCount(), 9) << "grown by a column";
+    EXPECT_EQ(Cell(6, 7), "") << "an empty cell pastes empty";
+    EXPECT_EQ(Cell(6, 8), "91");
+    EXPECT_EQ(Cell(7, 7), "92");
+    EXPECT_EQ(Cell(7, 8), "93");
+    EXPECT_EQ(Cell(5, 8), "");
+    EXPECT_EQ(Cell(2, 3), "62") << "the rest stays";
 }
 
 TEST_F(PlanLevelsTest, TheSavedTableReadsBackTheSame)
