@@ -48,15 +48,20 @@ bool Below(End a, End b)
     return __int128 { a.k } * b.c < __int128 { b.k } * a.c;
 }
 
-// A closed stretch of x forbidden by one product.
+bool Same(End a, End b)
+{
+    return __int128 { a.k } * b.c == __int128 { b.k } * a.c;
+}
+
+// A closed stretch of x where one branch of a product, by its index in the question's products,
+// reaches the channel.
 struct Stretch {
     End from;
     End to;
-    MixerProduct product;
-    bool image;
+    std::uint32_t product;
 };
 
-// Collects, for each product, the stretches of the searched range where it forbids x.
+// Collects, for each product, the stretches of the searched range where it reaches the channel.
 class Stretches {
 public:
     explicit Stretches(HalfStepRange searched)
@@ -65,8 +70,7 @@ public:
     }
 
     // The x in the searched range with coefficient * x from lo to hi.
-    void Add(std::int64_t coefficient, std::int64_t lo, std::int64_t hi, MixerProduct product,
-        bool image)
+    void Add(std::int64_t coefficient, std::int64_t lo, std::int64_t hi, std::uint32_t product)
     {
         assert(std::abs(coefficient) <= HighestCoefficient && std::abs(lo) <= HighestK
             && std::abs(hi) <= HighestK);
@@ -85,7 +89,7 @@ public:
             if (Below(to, from))
                 return;
         }
-        stretches_.push_back({ from, to, product, image });
+        stretches_.push_back({ from, to, product });
     }
 
     std::vector<Stretch> Sorted()
@@ -105,41 +109,55 @@ Fraction InMhz(End end)
     return Fraction(end.k, __int128 { end.c } * Scale);
 }
 
-std::vector<ForbiddingProduct> ProductsOf(const std::vector<Stretch>& merged)
+// The question's products, each once in the order of its branches, with whether each counts.
+struct Products {
+    std::vector<ForbiddingProduct> listed;
+    std::vector<bool> counts;
+};
+
+// The products of the given indices, each once, by order, then m, then n.
+std::vector<ForbiddingProduct> ProductsOf(
+    std::vector<std::uint32_t>& indices, const Products& products)
 {
-    std::vector<ForbiddingProduct> products;
-    products.reserve(merged.size());
-    for (const Stretch& stretch : merged) {
-        const auto [m, n] = stretch.product;
-        products.push_back({ m, n, ProductOrder(m, n), stretch.image });
-    }
-    const auto key
-        = [](const ForbiddingProduct& p) { return std::tuple(p.order, p.m, p.n, p.image); };
-    std::ranges::sort(products, {}, key);
+    const auto key = [&](std::uint32_t i) {
+        const ForbiddingProduct& p = products.listed[i];
+        return std::tuple(p.order, p.m, p.n, p.image);
+    };
+    std::ranges::sort(indices, {}, key);
     // std::unique rather than the ranges form, whose subrange clang 14 cannot build with
     // libstdc++ 12.
-    products.erase(std::unique(products.begin(), products.end()), products.end());
-    return products;
+    indices.erase(std::unique(indices.begin(), indices.end()), indices.end());
+    std::vector<ForbiddingProduct> listed;
+    listed.reserve(indices.size());
+    for (std::uint32_t i : indices)
+        listed.push_back(products.listed[i]);
+    return listed;
 }
 
-// Merges the stretches that overlap or touch into forbidden ranges, and the rest of the searched
-// range into free ranges.
-Plan Merged(HalfStepRange searched, std::vector<Stretch> stretches)
+// Merges the stretches of the products that count, where they overlap or touch, into forbidden
+// ranges, and the rest of the searched range into free ranges.
+Plan Merged(HalfStepRange searched, const std::vector<Stretch>& stretches, const Products& products)
 {
     Plan plan;
     std::vector<std::pair<End, End>> forbiddenEnds;
-    std::vector<Stretch> merged;
-    for (std::size_t i = 0; i < stretches.size();) {
+    std::vector<std::uint32_t> merged;
+    const auto counts = [&](std::size_t i) { return bool(products.counts[stretches[i].product]); };
+    const auto nextCounting = [&](std::size_t i) {
+        while (i < stretches.size() && !counts(i))
+            ++i;
+        return i;
+    };
+    for (std::size_t i = nextCounting(0); i < stretches.size();) {
         const End from = stretches[i].from;
         End to = stretches[i].to;
         merged.clear();
-        for (; i < stretches.size() && !Below(to, stretches[i].from); ++i) {
+        for (; i < stretches.size() && !Below(to, stretches[i].from); i = nextCounting(i + 1)) {
             if (Below(to, stretches[i].to))
                 to = stretches[i].to;
-            merged.push_back(stretches[i]);
+            merged.push_back(stretches[i].product);
         }
         forbiddenEnds.emplace_back(from, to);
-        plan.forbidden.push_back({ InMhz(from), InMhz(to), ProductsOf(merged) });
+        plan.forbidden.push_back({ InMhz(from), InMhz(to), ProductsOf(merged, products) });
     }
 
     // The gaps, each end made a fraction once, the total width summed in integers first.
@@ -167,15 +185,85 @@ Plan Merged(HalfStepRange searched, std::vector<Stretch> stretches)
     return plan;
 }
 
-// The x of the searched range where some branch meets the channel, as free and forbidden ranges.
+// The searched range in pieces over which the same products reach the channel. Sweeping up the
+// ends of the stretches (sorted by their start), a piece ends where a product comes in, just
+// before the value, or goes, at the value; at one value those that come in do so first.
+std::vector<PlanSegment> Segments(
+    HalfStepRange searched, const std::vector<Stretch>& stretches, const Products& products)
+{
+    std::vector<Stretch> byEnd = stretches;
+    std::ranges::sort(byEnd, [](const Stretch& a, const Stretch& b) { return Below(a.to, b.to); });
+
+    std::vector<PlanSegment> segments;
+    std::vector<std::uint32_t> reaching(products.listed.size()); // the stretches at the value
+    std::vector<std::uint32_t> active; // the products of the piece, with a stretch in reaching
+    std::vector<std::uint32_t> changed;
+    End start { searched.low, 1 };
+    Fraction startMhz = InMhz(start);
+    bool startIncluded = true;
+    // Ends the piece at `at` and starts the next there, unless the piece would be empty.
+    const auto cut = [&](End at, bool included) {
+        if (Same(start, at) && !(startIncluded && included))
+            return;
+        Fraction atMhz = InMhz(at);
+        std::vector<std::uint32_t> indices = active;
+        segments.push_back(
+            { startMhz, startIncluded, atMhz, included, ProductsOf(indices, products) });
+        start = at;
+        startMhz = std::move(atMhz);
+        startIncluded = !included;
+    };
+
+    std::size_t i = 0;
+    std::size_t j = 0;
+    while (j < byEnd.size()) {
+        const bool starts = i < stretches.size() && !Below(byEnd[j].to, stretches[i].from);
+        const End at = starts ? stretches[i].from : byEnd[j].to;
+        changed.clear();
+        for (; i < stretches.size() && Same(stretches[i].from, at); ++i) {
+            if (reaching[stretches[i].product]++ == 0)
+                changed.push_back(stretches[i].product);
+        }
+        if (!changed.empty()) {
+            cut(at, false);
+            active.insert(active.end(), changed.begin(), changed.end());
+        }
+        changed.clear();
+        for (; j < byEnd.size() && Same(byEnd[j].to, at); ++j) {
+            if (--reaching[byEnd[j].product] == 0)
+                changed.push_back(byEnd[j].product);
+        }
+        if (!changed.empty()) {
+            cut(at, true);
+            std::erase_if(active, [&](std::uint32_t p) { return reaching[p] == 0; });
+        }
+    }
+    cut({ searched.high, 1 }, true);
+    return segments;
+}
+
+// The x of the searched range where some branch meets the channel, as free and forbidden ranges
+// and the segments.
 Plan Solved(const PlanForms& forms)
 {
+    Products products;
     Stretches stretches(forms.searched);
     for (const ProductBranch& branch : forms.branches) {
+        const auto [m, n] = branch.product;
+        if (products.listed.empty() || products.listed.back().m != m
+            || products.listed.back().n != n) {
+            products.listed.push_back(
+                { m, n, ProductOrder(m, n), branch.image, branch.rejectionDb });
+            products.counts.push_back(branch.counts);
+        }
         stretches.Add(branch.slope - forms.channelSlope, forms.channel.low - branch.offset.high,
-            forms.channel.high - branch.offset.low, branch.product, branch.image);
+            forms.channel.high - branch.offset.low,
+            static_cast<std::uint32_t>(products.listed.size() - 1));
     }
-    return Merged(forms.searched, stretches.Sorted());
+    const std::vector<Stretch> sorted = stretches.Sorted();
+    Plan plan = Merged(forms.searched, sorted, products);
+    plan.segments = Segments(forms.searched, sorted, products);
+    return plan;
 }
 
 Searched SearchedBy(const ConverterQuestion& question)

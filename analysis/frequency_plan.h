@@ -42,14 +42,16 @@ enum class SearchedInput { F1, F2, If };
 // The levels a question is judged by: a mixer's spur table rates each product, and only the
 // products that count forbid. Without levels every product counts.
 struct PlanLevels {
-    SpurTable table;
+    SpurTable table {};
     // A converter's signal, F1 or F2: its harmonic picks the table's row, the other input's the
-    // column. Absent: the input that is not searched. A receiver's signal is the received one.
-    std::optional<SearchedInput> signal;
+    // column. Absent: the input that is not searched. A receiver's signal is always the received
+    // one, m's input, and the LO n's: there this is ignored, so a caller may keep one set of
+    // levels for both questions.
+    std::optional<SearchedInput> signal {};
     // The signal's level in dBm, which needs the table's reference level; absent: the reference.
-    std::optional<double> signalLevelDbm;
+    std::optional<double> signalLevelDbm {};
     // A product counts when its rejection lies below this, or is unknown; absent: every product.
-    std::optional<double> thresholdDb;
+    std::optional<double> thresholdDb {};
 };
 
 // A converter: F1 and F2 are each a point or a range, all of F1 below all of F2; the searched one
@@ -90,8 +92,8 @@ struct ReceiverIfQuestion {
     std::optional<PlanLevels> levels {};
 };
 
-// A product forbidding values of a range, its pair written as the product list writes it (m > 0,
-// or m = 0 and n > 0): m multiplies F1 or the signal, n F2 or the LO.
+// A product reaching the channel over a range of values, its pair written as the product list
+// writes it (m > 0, or m = 0 and n > 0): m multiplies F1 or the signal, n F2 or the LO.
 struct ForbiddingProduct {
     int m;
     int n;
@@ -128,11 +130,12 @@ struct PlanSegment {
     Fraction to;
     bool toIncluded;
     std::vector<ForbiddingProduct> products;
+    friend bool operator==(const PlanSegment&, const PlanSegment&) = default;
 };
 
 // The searched range split into free and forbidden ranges, each list ascending; forbidden is where
 // a product that counts reaches the channel. The segments cover the searched range, ascending,
-// each as large as it can be.
+// each as large as it can be, with or without levels; neighbouring ones differ in their products.
 struct Plan {
     std::vector<FreeRange> free;
     std::vector<ForbiddenRange> forbidden;
@@ -158,7 +161,7 @@ enum class PlanRefusal {
     InvalidBandwidth,
     InvalidOrder,
     // Levels that cannot be applied: a signal level where the table has no reference level, a
-    // converter's signal that is not F1 or F2.
+    // converter's signal that is the IF. Checked after the quantities, before the first four.
     SignalLevelWithoutReference,
     InvalidSignal,
 };

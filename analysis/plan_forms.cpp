@@ -63,6 +63,44 @@ std::optional<PlanRefusal> FirstInvalid(int order, std::initializer_list<Quantit
     return std::nullopt;
 }
 
+// How a question's levels rate its products, the signal being m's input (first) or n's.
+struct Rating {
+    const PlanLevels* levels; // nothing: every product counts, none has a rejection
+    bool signalFirst;
+    double aboveReference; // the signal's level less the table's reference, in dB
+};
+
+// The rating, or the refusal of a signal level that the table cannot refer to.
+std::variant<Rating, PlanRefusal> RatingOf(
+    const std::optional<PlanLevels>& levels, bool signalFirst)
+{
+    if (!levels)
+        return Rating { nullptr, signalFirst, 0 };
+    double aboveReference = 0;
+    if (levels->signalLevelDbm) {
+        if (!levels->table.referenceDbm)
+            return PlanRefusal::SignalLevelWithoutReference;
+        aboveReference = *levels->signalLevelDbm - *levels->table.referenceDbm;
+    }
+    return Rating { &*levels, signalFirst, aboveReference };
+}
+
+// A branch of the product on the question's terms: its rejection and whether it counts.
+ProductBranch Rated(
+    const Rating& rating, MixerProduct product, int slope, HalfStepRange offset, bool image)
+{
+    ProductBranch branch { product, slope, offset, image };
+    if (rating.levels) {
+        const int signal = rating.signalFirst ? product.m : product.n;
+        const int lo = rating.signalFirst ? product.n : product.m;
+        branch.rejectionDb
+            = ProductRejection(rating.levels->table, signal, lo, rating.aboveReference);
+        if (rating.levels->thresholdDb)
+            branch.counts = CountsAgainst(branch.rejectionDb, *rating.levels->thresholdDb);
+    }
+    return branch;
+}
+
 std::variant<PlanForms, PlanRefusal> Forms(const ConverterQuestion& question)
 {
     assert(question.searched != SearchedInput::If);
@@ -76,6 +114,16 @@ std::variant<PlanForms, PlanRefusal> Forms(const ConverterQuestion& question)
                 { f2.has_value(), PlanRefusal::InvalidF2 },
                 { channel.has_value(), PlanRefusal::InvalidChannel },
                 { guard.has_value(), PlanRefusal::InvalidGuard } }))
+        return *refusal;
+    // The signal is the input not searched unless the levels name one.
+    SearchedInput signal = searchF1 ? SearchedInput::F2 : SearchedInput::F1;
+    if (question.levels && question.levels->signal)
+        signal = *question.levels->signal;
+    if (signal == SearchedInput::If)
+        return PlanRefusal::InvalidSignal;
+    const std::variant<Rating, PlanRefusal> rating
+        = RatingOf(question.levels, signal == SearchedInput::F1);
+    if (const PlanRefusal* refusal = std::get_if<PlanRefusal>(&rating))
         return *refusal;
     if (f1->high >= f2->low)
         return PlanRefusal::F1NotBelowF2;
@@ -91,8 +139,9 @@ std::variant<PlanForms, PlanRefusal> Forms(const ConverterQuestion& question)
         // The value is slope * x plus a term of the other input.
         const int slope = searchF1 ? product.m : product.n;
         const HalfStepRange rest = Extremes(searchF1 ? product.n : product.m, other);
-        forms.branches.push_back({ product, slope, rest, false });
-        forms.branches.push_back({ product, -slope, Negated(rest), false });
+        const Rating& rated = std::get<Rating>(rating);
+        forms.branches.push_back(Rated(rated, product, slope, rest, false));
+        forms.branches.push_back(Rated(rated, product, -slope, Negated(rest), false));
     }
     return forms;
 }
@@ -108,6 +157,10 @@ std::variant<PlanForms, PlanRefusal> Forms(const ReceiverIfQuestion& question)
                 { ifRange.has_value(), PlanRefusal::InvalidIfRange },
                 { bandwidth.has_value(), PlanRefusal::InvalidBandwidth },
                 { guard.has_value(), PlanRefusal::InvalidGuard } }))
+        return *refusal;
+    // The signal is the received one, whatever the levels name.
+    const std::variant<Rating, PlanRefusal> rating = RatingOf(question.levels, true);
+    if (const PlanRefusal* refusal = std::get_if<PlanRefusal>(&rating))
         return *refusal;
     if (*bandwidth > band->high - band->low)
         return PlanRefusal::BandwidthWiderThanBand;
@@ -133,10 +186,12 @@ std::variant<PlanForms, PlanRefusal> Forms(const ReceiverIfQuestion& question)
         // For the difference product s - LO the wanted branch is LO - s = x for a high LO, and
         // s - LO = x for a low one; the other branch is the image.
         const bool difference = product == MixerProduct { 1, -1 };
+        const Rating& rated = std::get<Rating>(rating);
         if (!(difference && !highLo))
-            forms.branches.push_back({ product, side * product.n, v, difference });
+            forms.branches.push_back(Rated(rated, product, side * product.n, v, difference));
         if (!(difference && highLo))
-            forms.branches.push_back({ product, -side * product.n, Negated(v), difference });
+            forms.branches.push_back(
+                Rated(rated, product, -side * product.n, Negated(v), difference));
     }
     return forms;
 }

@@ -7,6 +7,7 @@
 #include "analysis/mixer_products.h"
 
 #include <cstdint>
+#include <optional>
 #include <variant>
 #include <vector>
 
@@ -30,6 +31,10 @@ struct ProductBranch {
     int slope; // |slope| <= order
     HalfStepRange offset; // each end within order * 10^6 MHz
     bool image; // the receiver's image
+    // The product's rating by the question's levels: its rejection where known, and whether it
+    // counts (forbids); without levels every product counts.
+    std::optional<double> rejectionDb {};
+    bool counts = true;
 };
 
 // The channel is, at x, the values from channelSlope * x + channel.low to channelSlope * x +
@@ -40,10 +45,12 @@ struct PlanForms {
     HalfStepRange searched;
     int channelSlope;
     HalfStepRange channel;
-    std::vector<ProductBranch> branches; // by product as MixerProductsUpToOrder lists them
+    // By product as MixerProductsUpToOrder lists them, the branches of a product one after the
+    // other.
+    std::vector<ProductBranch> branches;
 };
 
-// The forms of a question, or the planner's refusal of it.
+// The forms of a question, each product rated by its levels, or the planner's refusal of it.
 std::variant<PlanForms, PlanRefusal> FormsOf(const PlanQuestion& question);
 
 } // namespace analysis

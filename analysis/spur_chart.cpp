@@ -39,8 +39,8 @@ std::variant<SpurChart, PlanRefusal> SpurChartOf(const PlanQuestion& question)
     chart.traces.reserve(forms.branches.size());
     for (const ProductBranch& branch : forms.branches) {
         const auto [m, n] = branch.product;
-        chart.traces.push_back({ { m, n, ProductOrder(m, n), branch.image },
-            static_cast<double>(branch.slope), Mhz(branch.offset) });
+        chart.traces.push_back({ { m, n, ProductOrder(m, n), branch.image, branch.rejectionDb },
+            static_cast<double>(branch.slope), Mhz(branch.offset), branch.counts });
     }
     return chart;
 }

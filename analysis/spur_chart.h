@@ -16,9 +16,10 @@ namespace analysis {
 // point), a strip otherwise. Only the part at or above 0 is drawn: the other sign is a trace of
 // its own.
 struct SpurTrace {
-    ForbiddingProduct product;
+    ForbiddingProduct product; // with its rejection where the question has levels
     double slope;
     MhzRange offset;
+    bool counts = true; // forbids where it reaches the channel: see PlanLevels
 };
 
 struct SpurChart {

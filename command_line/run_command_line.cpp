@@ -48,6 +48,8 @@ int Refused(analysis::PlanRefusal refusal, const Invocation& invocation)
     } else if (refusal == PlanRefusal::LowLoNotAboveZero) {
         PrintError(Dashed(option::Lo)
             + ": a low LO falls to 0 MHz or below for some tuned frequency and IF");
+    } else if (refusal == PlanRefusal::SignalLevelWithoutReference) {
+        PrintError("--signal-level: the spur table gives no reference level");
     } else {
         PrintError("the planner cannot take this question");
     }

@@ -87,7 +87,8 @@ QString RefusalText(analysis::PlanRefusal refusal)
     case PlanRefusal::LowLoNotAboveZero:
         return QStringLiteral("Ein LO unterhalb fiele auf 0 MHz oder darunter.");
     case PlanRefusal::SignalLevelWithoutReference:
-        return QStringLiteral("Ein Signalpegel braucht den Bezugspegel der Spurtabelle.");
+        return QStringLiteral(
+            "Der Signalpegel braucht den Bezugspegel der Spurtabelle (Zeile „reference“).");
     case PlanRefusal::InvalidSignal:
         return QStringLiteral("Das Signal muss F1 oder F2 sein.");
     default:

@@ -4,6 +4,7 @@
 #include "tests/support/plan_printing.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <gtest/gtest.h>
 #include <iterator>
 #include <string>
@@ -97,6 +98,26 @@ TEST(SpurChart, TracesMeetTheChannelWhereThePlanForbids)
         SCOPED_TRACE("receiver, order " + std::to_string(question.order));
         ExpectChartAgreesWithPlan(question, Chart(question));
     }
+}
+
+TEST(SpurChart, TracesCarryTheirRatingByLevels)
+{
+    ConverterQuestion question = ConverterExample;
+    question.order = 7;
+    question.levels = PlanLevels {
+        .table = std::get<SpurTable>(ReadSpurTable("x,0,1,2,3,4\n0\n1\n2,,,,62\n3,,,,,75\n")),
+        .thresholdDb = 70,
+    };
+    const SpurChart chart = Chart(question);
+    for (const SpurTrace& trace : chart.traces) {
+        // The table knows 3*f1 +- 2*f2 at 62 dB and 4*f1 +- 3*f2 at 75 dB.
+        const int m = std::abs(trace.product.m);
+        const int n = std::abs(trace.product.n);
+        SCOPED_TRACE(std::to_string(m) + ", " + std::to_string(n));
+        EXPECT_EQ(trace.product.rejectionDb.has_value(), (m == 3 && n == 2) || (m == 4 && n == 3));
+        EXPECT_EQ(trace.counts, !(m == 4 && n == 3));
+    }
+    EXPECT_EQ(chart.plan.segments, std::get<Plan>(PlanOf(question)).segments);
 }
 
 TEST(SpurChart, AProductIsALineOrAStripForEachSign)
