@@ -64,9 +64,10 @@ struct Stretch {
 // Collects, for each product, the stretches of the searched range where it reaches the channel.
 class Stretches {
 public:
-    explicit Stretches(HalfStepRange searched)
+    Stretches(HalfStepRange searched, std::size_t most)
         : searched_(searched)
     {
+        stretches_.reserve(most);
     }
 
     // The x in the searched range with coefficient * x from lo to hi.
@@ -109,30 +110,54 @@ Fraction InMhz(End end)
     return Fraction(end.k, __int128 { end.c } * Scale);
 }
 
-// The question's products, each once in the order of its branches, with whether each counts.
-struct Products {
-    std::vector<ForbiddingProduct> listed;
-    std::vector<bool> counts;
-};
+// The question's products, each known by the index of its first branch in the forms, with whether
+// it counts and its place in a list: by order, then m, then n, packed into one number.
+class Products {
+public:
+    explicit Products(const std::vector<ProductBranch>& branches)
+        : branches_(branches)
+    {
+    }
 
-// The products of the given indices, each once, by order, then m, then n.
-std::vector<ForbiddingProduct> ProductsOf(
-    std::vector<std::uint32_t>& indices, const Products& products)
-{
-    const auto key = [&](std::uint32_t i) {
-        const ForbiddingProduct& p = products.listed[i];
-        return std::tuple(p.order, p.m, p.n, p.image);
-    };
-    std::ranges::sort(indices, {}, key);
-    // std::unique rather than the ranges form, whose subrange clang 14 cannot build with
-    // libstdc++ 12.
-    indices.erase(std::unique(indices.begin(), indices.end()), indices.end());
-    std::vector<ForbiddingProduct> listed;
-    listed.reserve(indices.size());
-    for (std::uint32_t i : indices)
-        listed.push_back(products.listed[i]);
-    return listed;
-}
+    bool Counts(std::uint32_t product) const { return branches_[product].counts; }
+
+    // The product as a number that sorts as a list does, from which Listed takes it.
+    std::uint64_t Ranked(std::uint32_t product) const
+    {
+        static_assert(HighestOrder < 64);
+        const auto [m, n] = branches_[product].product;
+        const auto rank = static_cast<std::uint64_t>(
+            (std::abs(m) + std::abs(n)) << 16 | (m + 64) << 8 | (n + 64));
+        return rank << 32 | product;
+    }
+
+    // The ranked products, ascending, as a list.
+    std::vector<ForbiddingProduct> Listed(const std::vector<std::uint64_t>& ranked) const
+    {
+        std::vector<ForbiddingProduct> products;
+        products.reserve(ranked.size());
+        for (std::uint64_t r : ranked) {
+            const ProductBranch& branch = branches_[static_cast<std::uint32_t>(r)];
+            const auto [m, n] = branch.product;
+            products.push_back(
+                { m, n, std::abs(m) + std::abs(n), branch.image, branch.rejectionDb });
+        }
+        return products;
+    }
+
+    // The ranked products as a list, each once.
+    std::vector<ForbiddingProduct> ListedOnce(std::vector<std::uint64_t>& ranked) const
+    {
+        std::ranges::sort(ranked);
+        // std::unique rather than the ranges form, whose subrange clang 14 cannot build with
+        // libstdc++ 12.
+        ranked.erase(std::unique(ranked.begin(), ranked.end()), ranked.end());
+        return Listed(ranked);
+    }
+
+private:
+    const std::vector<ProductBranch>& branches_;
+};
 
 // Merges the stretches of the products that count, where they overlap or touch, into forbidden
 // ranges, and the rest of the searched range into free ranges.
@@ -140,8 +165,8 @@ Plan Merged(HalfStepRange searched, const std::vector<Stretch>& stretches, const
 {
     Plan plan;
     std::vector<std::pair<End, End>> forbiddenEnds;
-    std::vector<std::uint32_t> merged;
-    const auto counts = [&](std::size_t i) { return bool(products.counts[stretches[i].product]); };
+    std::vector<std::uint64_t> merged;
+    const auto counts = [&](std::size_t i) { return products.Counts(stretches[i].product); };
     const auto nextCounting = [&](std::size_t i) {
         while (i < stretches.size() && !counts(i))
             ++i;
@@ -154,10 +179,10 @@ Plan Merged(HalfStepRange searched, const std::vector<Stretch>& stretches, const
         for (; i < stretches.size() && !Below(to, stretches[i].from); i = nextCounting(i + 1)) {
             if (Below(to, stretches[i].to))
                 to = stretches[i].to;
-            merged.push_back(stretches[i].product);
+            merged.push_back(products.Ranked(stretches[i].product));
         }
         forbiddenEnds.emplace_back(from, to);
-        plan.forbidden.push_back({ InMhz(from), InMhz(to), ProductsOf(merged, products) });
+        plan.forbidden.push_back({ InMhz(from), InMhz(to), products.ListedOnce(merged) });
     }
 
     // The gaps, each end made a fraction once, the total width summed in integers first.
@@ -188,15 +213,15 @@ Plan Merged(HalfStepRange searched, const std::vector<Stretch>& stretches, const
 // The searched range in pieces over which the same products reach the channel. Sweeping up the
 // ends of the stretches (sorted by their start), a piece ends where a product comes in, just
 // before the value, or goes, at the value; at one value those that come in do so first.
-std::vector<PlanSegment> Segments(
-    HalfStepRange searched, const std::vector<Stretch>& stretches, const Products& products)
+std::vector<PlanSegment> Segments(HalfStepRange searched, const std::vector<Stretch>& stretches,
+    const Products& products, std::size_t branches)
 {
     std::vector<Stretch> byEnd = stretches;
     std::ranges::sort(byEnd, [](const Stretch& a, const Stretch& b) { return Below(a.to, b.to); });
 
     std::vector<PlanSegment> segments;
-    std::vector<std::uint32_t> reaching(products.listed.size()); // the stretches at the value
-    std::vector<std::uint32_t> active; // the products of the piece, with a stretch in reaching
+    std::vector<std::uint32_t> reaching(branches); // the stretches at the value, by product
+    std::vector<std::uint64_t> active; // the piece's products, ranked, ascending
     std::vector<std::uint32_t> changed;
     End start { searched.low, 1 };
     Fraction startMhz = InMhz(start);
@@ -206,9 +231,7 @@ std::vector<PlanSegment> Segments(
         if (Same(start, at) && !(startIncluded && included))
             return;
         Fraction atMhz = InMhz(at);
-        std::vector<std::uint32_t> indices = active;
-        segments.push_back(
-            { startMhz, startIncluded, atMhz, included, ProductsOf(indices, products) });
+        segments.push_back({ startMhz, startIncluded, atMhz, included, products.Listed(active) });
         start = at;
         startMhz = std::move(atMhz);
         startIncluded = !included;
@@ -226,7 +249,10 @@ std::vector<PlanSegment> Segments(
         }
         if (!changed.empty()) {
             cut(at, false);
-            active.insert(active.end(), changed.begin(), changed.end());
+            for (std::uint32_t product : changed) {
+                const std::uint64_t ranked = products.Ranked(product);
+                active.insert(std::ranges::upper_bound(active, ranked), ranked);
+            }
         }
         changed.clear();
         for (; j < byEnd.size() && Same(byEnd[j].to, at); ++j) {
@@ -235,7 +261,8 @@ std::vector<PlanSegment> Segments(
         }
         if (!changed.empty()) {
             cut(at, true);
-            std::erase_if(active, [&](std::uint32_t p) { return reaching[p] == 0; });
+            std::erase_if(active,
+                [&](std::uint64_t r) { return reaching[static_cast<std::uint32_t>(r)] == 0; });
         }
     }
     cut({ searched.high, 1 }, true);
@@ -246,23 +273,19 @@ std::vector<PlanSegment> Segments(
 // and the segments.
 Plan Solved(const PlanForms& forms)
 {
-    Products products;
-    Stretches stretches(forms.searched);
-    for (const ProductBranch& branch : forms.branches) {
-        const auto [m, n] = branch.product;
-        if (products.listed.empty() || products.listed.back().m != m
-            || products.listed.back().n != n) {
-            products.listed.push_back(
-                { m, n, ProductOrder(m, n), branch.image, branch.rejectionDb });
-            products.counts.push_back(branch.counts);
-        }
+    const Products products(forms.branches);
+    Stretches stretches(forms.searched, forms.branches.size());
+    std::uint32_t product = 0;
+    for (std::uint32_t i = 0; i < forms.branches.size(); ++i) {
+        const ProductBranch& branch = forms.branches[i];
+        if (!(branch.product == forms.branches[product].product))
+            product = i;
         stretches.Add(branch.slope - forms.channelSlope, forms.channel.low - branch.offset.high,
-            forms.channel.high - branch.offset.low,
-            static_cast<std::uint32_t>(products.listed.size() - 1));
+            forms.channel.high - branch.offset.low, product);
     }
     const std::vector<Stretch> sorted = stretches.Sorted();
     Plan plan = Merged(forms.searched, sorted, products);
-    plan.segments = Segments(forms.searched, sorted, products);
+    plan.segments = Segments(forms.searched, sorted, products, forms.branches.size());
     return plan;
 }
 

@@ -106,7 +106,7 @@ struct ForbiddingProduct {
 };
 
 // Forbidden values that overlap or touch, as one closed range, with every product that forbids
-// some value in it, by order, then m, then n.
+// some value in it (one that counts and reaches the channel there), by order, then m, then n.
 struct ForbiddenRange {
     Fraction from;
     Fraction to;

@@ -85,20 +85,22 @@ std::variant<Rating, PlanRefusal> RatingOf(
     return Rating { &*levels, signalFirst, aboveReference };
 }
 
-// A branch of the product on the question's terms: its rejection and whether it counts.
-ProductBranch Rated(
-    const Rating& rating, MixerProduct product, int slope, HalfStepRange offset, bool image)
+// A product's rating on the question's terms: its rejection and whether it counts.
+struct Rated {
+    std::optional<double> rejectionDb;
+    bool counts;
+};
+
+Rated Rate(const Rating& rating, MixerProduct product)
 {
-    ProductBranch branch { product, slope, offset, image };
-    if (rating.levels) {
-        const int signal = rating.signalFirst ? product.m : product.n;
-        const int lo = rating.signalFirst ? product.n : product.m;
-        branch.rejectionDb
-            = ProductRejection(rating.levels->table, signal, lo, rating.aboveReference);
-        if (rating.levels->thresholdDb)
-            branch.counts = CountsAgainst(branch.rejectionDb, *rating.levels->thresholdDb);
-    }
-    return branch;
+    if (!rating.levels)
+        return { std::nullopt, true };
+    const int signal = rating.signalFirst ? product.m : product.n;
+    const int lo = rating.signalFirst ? product.n : product.m;
+    const std::optional<double> rejection
+        = ProductRejection(rating.levels->table, signal, lo, rating.aboveReference);
+    const std::optional<double>& threshold = rating.levels->thresholdDb;
+    return { rejection, !threshold || CountsAgainst(rejection, *threshold) };
 }
 
 std::variant<PlanForms, PlanRefusal> Forms(const ConverterQuestion& question)
@@ -133,15 +135,18 @@ std::variant<PlanForms, PlanRefusal> Forms(const ConverterQuestion& question)
         .channelSlope = 0,
         .channel = { std::max<std::int64_t>(0, channel->low - *guard), channel->high + *guard },
         .branches = {} };
-    for (const MixerProduct product : MixerProductsUpToOrder(question.order)) {
+    const std::vector<MixerProduct> products = MixerProductsUpToOrder(question.order);
+    forms.branches.reserve(2 * products.size());
+    for (const MixerProduct product : products) {
         if (IsWanted(product, question.wanted))
             continue;
         // The value is slope * x plus a term of the other input.
         const int slope = searchF1 ? product.m : product.n;
         const HalfStepRange rest = Extremes(searchF1 ? product.n : product.m, other);
-        const Rating& rated = std::get<Rating>(rating);
-        forms.branches.push_back(Rated(rated, product, slope, rest, false));
-        forms.branches.push_back(Rated(rated, product, -slope, Negated(rest), false));
+        const Rated rated = Rate(std::get<Rating>(rating), product);
+        forms.branches.push_back({ product, slope, rest, false, rated.rejectionDb, rated.counts });
+        forms.branches.push_back(
+            { product, -slope, Negated(rest), false, rated.rejectionDb, rated.counts });
     }
     return forms;
 }
@@ -178,7 +183,9 @@ std::variant<PlanForms, PlanRefusal> Forms(const ReceiverIfQuestion& question)
         .channelSlope = 1,
         .channel = { -halfWidth, halfWidth },
         .branches = {} };
-    for (const MixerProduct product : MixerProductsUpToOrder(question.order)) {
+    const std::vector<MixerProduct> products = MixerProductsUpToOrder(question.order);
+    forms.branches.reserve(2 * products.size());
+    for (const MixerProduct product : products) {
         // m*s + n*LO = side*n*x + v, with LO = t + side*x and v = m*s + n*t over signal and tuning.
         const HalfStepRange mS = Extremes(product.m, *band);
         const HalfStepRange nT = Extremes(product.n, tuned);
@@ -186,12 +193,13 @@ std::variant<PlanForms, PlanRefusal> Forms(const ReceiverIfQuestion& question)
         // For the difference product s - LO the wanted branch is LO - s = x for a high LO, and
         // s - LO = x for a low one; the other branch is the image.
         const bool difference = product == MixerProduct { 1, -1 };
-        const Rating& rated = std::get<Rating>(rating);
+        const Rated rated = Rate(std::get<Rating>(rating), product);
         if (!(difference && !highLo))
-            forms.branches.push_back(Rated(rated, product, side * product.n, v, difference));
-        if (!(difference && highLo))
             forms.branches.push_back(
-                Rated(rated, product, -side * product.n, Negated(v), difference));
+                { product, side * product.n, v, difference, rated.rejectionDb, rated.counts });
+        if (!(difference && highLo))
+            forms.branches.push_back({ product, -side * product.n, Negated(v), difference,
+                rated.rejectionDb, rated.counts });
     }
     return forms;
 }

@@ -1,7 +1,8 @@
 // The exact planner against a grid search. Times the solver on the two questions of the manual
 // page at order 25, then a grid search at 1 kHz steps over the same ranges (each grid value checked
 // product by product in double arithmetic, as stepped planning tools do), and prints how much
-// slower the grid is and a forbidden strip of the exact plan that no grid value falls into.
+// slower the grid is and a forbidden strip of the exact plan that no grid value falls into. Then
+// the same questions judged by level, with a spur table and a threshold, segments included.
 //     quirnax_plan_bench [runs]
 #include "analysis/exact_numbers.h"
 #include "analysis/frequency_plan.h"
@@ -136,12 +137,19 @@ std::optional<analysis::ForbiddenRange> MissedStrip(
     return std::nullopt;
 }
 
+void ReportSolver(const char* name, const analysis::Plan& plan, double solverMicroseconds,
+    double targetMicroseconds)
+{
+    std::printf("%s: %zu forbidden ranges, %zu segments at order %d\n", name, plan.forbidden.size(),
+        plan.segments.size(), Order);
+    std::printf("  exact solver  %10.1f us (target <= %.0f us)  %s\n", solverMicroseconds,
+        targetMicroseconds, solverMicroseconds <= targetMicroseconds ? "met" : "MISSED");
+}
+
 void Report(const char* name, const analysis::Plan& plan, const analysis::Interval& range,
     double solverMicroseconds, double gridMicroseconds)
 {
-    std::printf("%s: %zu forbidden ranges at order %d\n", name, plan.forbidden.size(), Order);
-    std::printf("  exact solver  %10.1f us (target <= 100 us)  %s\n", solverMicroseconds,
-        solverMicroseconds <= 100 ? "met" : "MISSED");
+    ReportSolver(name, plan, solverMicroseconds, 100);
     std::printf("  grid, 1 kHz   %10.1f us  %.0f times slower\n", gridMicroseconds,
         gridMicroseconds / solverMicroseconds);
     if (const auto strip = MissedStrip(plan, range)) {
@@ -177,6 +185,32 @@ analysis::ConverterQuestion Converter(std::string_view f1, std::string_view f2,
     return question;
 }
 
+// The made-up example table that the program ships, measured at -10 dBm.
+constexpr std::string_view ExampleTable = "reference,-10\n"
+                                          "signal\\lo,0,1,2,3,4,5,6,7\n"
+                                          "0,,35,40,30,45,35,50,40\n"
+                                          "1,25,0,35,12,40,20,45,25\n"
+                                          "2,55,60,66,62,68,64,70,66\n"
+                                          "3,70,72,76,74,75,76,78,77\n"
+                                          "4,80,82,84,82,85,84,86,85\n"
+                                          "5,85,88,88,87,90,89,90,90\n"
+                                          "6,90,92,93,92,94,93,95,94\n"
+                                          "7,95,96,97,96,98,97,99,98\n";
+
+// The question judged by the example table with a threshold of 70 dB and a signal at 0 dBm, so
+// that high orders, beyond the table, count and low ones mostly do not.
+template <typename Question> void MeasureWithLevels(const char* name, Question question, int runs)
+{
+    question.levels = analysis::PlanLevels { .table
+        = std::get<analysis::SpurTable>(analysis::ReadSpurTable(ExampleTable)),
+        .signalLevelDbm = 0,
+        .thresholdDb = 70 };
+    analysis::Plan plan;
+    const double solver = MedianMicroseconds(
+        runs, [&] { plan = std::get<analysis::Plan>(analysis::PlanOf(question)); });
+    ReportSolver(name, plan, solver, 50);
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -201,5 +235,10 @@ int main(int argc, char** argv)
         = MedianMicroseconds(std::max(1, runs / 50), [&] { ReceiverGrid(receiver); });
     Report("receiver IF (band 144:146, IF 1:140, 0.5 MHz wide)", receiverPlan, receiver.ifRange,
         receiverSolver, receiverGrid);
+
+    MeasureWithLevels("converter by level (LO 100:130, band 144:146, IF 28:30, threshold 70 dB)",
+        Converter("100:130", "144:146", "28:30", { { 1, -1 } }), runs);
+    MeasureWithLevels(
+        "receiver IF by level (band 144:146, IF 1:140, threshold 70 dB)", receiver, runs);
     return 0;
 }

@@ -4,14 +4,21 @@
 // mantissa, the frequency being mantissa * 10^e steps of 10^-9 MHz, at most 10^6 MHz, each range's
 // two ends in either order. A converter reads F1, F2, the channel and the guard, then up to two
 // wanted products (two bytes each); a receiver reads the band, the IF range, W and the guard.
+// Then the levels: a byte whose bit 0 gives levels at all; with them a spur table of 1 to 6 rows
+// and 1 to 6 columns (one byte for the sizes, one for each cell: a multiple of 10 an empty cell,
+// else the rejection byte % 90), then a byte each for the threshold, the signal level and its
+// reference (bit 0 present, the rest the value) and one for the signal (none, F1, F2 or IF).
 // The next bytes choose what is checked, each by its index modulo the count: a product (two bytes),
-// a forbidden range (one byte), a product that range lists (two bytes) and a free range (one byte).
+// a forbidden range (one byte), a product that range lists (two bytes), a segment and a product
+// it lists (three bytes) and a free range (one byte).
 // Checked for each input, against the brute force of tests/support/plan_brute_force.h:
 //   * a question is refused exactly when one of the documented refusals applies, and then with one
 //     of those that apply;
 //   * the ranges split the searched range in order and the free width is their sum;
-//   * the two products forbid no free value, and a forbidden range lists each exactly when it
-//     forbids some value in it (exactly, from the product's breakpoints);
+//   * the three products forbid no free value where they count, and a forbidden range lists each
+//     exactly when it counts and forbids some value in it (exactly, from the product's
+//     breakpoints); the segments split the searched range in order, and each lists each of the
+//     products exactly where it reaches the channel there, with its rejection;
 //   * the chosen forbidden range's ends and midpoint are forbidden by a product it lists;
 //   * the printed ends of the first and the chosen free range read back as values inside it, with
 //     no multiple of 10^-6 inside it beyond them, and a range without a printed form holds no such
@@ -85,9 +92,55 @@ private:
     std::size_t next_ = 0;
 };
 
+// Levels, or none, as described at the top.
+std::optional<analysis::PlanLevels> ReadLevels(Bytes& bytes)
+{
+    if ((bytes.Next() & 1) == 0)
+        return std::nullopt;
+    analysis::PlanLevels levels;
+    const std::uint8_t sizes = bytes.Next();
+    const int rows = 1 + (sizes & 15) % 6;
+    const int columns = 1 + (sizes >> 4) % 6;
+    for (int s = 0; s < rows; ++s) {
+        auto& row = levels.table.rejections.emplace_back();
+        for (int l = 0; l < columns; ++l) {
+            const std::uint8_t cell = bytes.Next();
+            row.push_back(cell % 10 == 0 ? std::nullopt : std::optional<double>(cell % 90));
+        }
+    }
+    const auto optional = [&bytes](int offset) {
+        const std::uint8_t byte = bytes.Next();
+        return byte & 1 ? std::optional<double>((byte >> 1) - offset) : std::nullopt;
+    };
+    levels.thresholdDb = optional(0);
+    levels.signalLevelDbm = optional(64);
+    levels.table.referenceDbm = optional(64);
+    const std::uint8_t signal = bytes.Next() % 4;
+    if (signal > 0)
+        levels.signal = static_cast<analysis::SearchedInput>(signal - 1);
+    return levels;
+}
+
 std::string Text(const Interval& interval)
 {
     return "[" + FractionText(interval.low) + ", " + FractionText(interval.high) + "]";
+}
+
+std::string Described(const std::optional<analysis::PlanLevels>& levels)
+{
+    if (!levels)
+        return "";
+    const auto number
+        = [](std::optional<double> value) { return value ? std::to_string(*value) : "none"; };
+    std::string text = ", table";
+    for (const auto& row : levels->table.rejections) {
+        text += " |";
+        for (const auto& cell : row)
+            text += " " + (cell ? std::to_string(static_cast<int>(*cell)) : "-");
+    }
+    return text + ", reference " + number(levels->table.referenceDbm) + ", signal level "
+        + number(levels->signalLevelDbm) + ", threshold " + number(levels->thresholdDb)
+        + ", signal " + (levels->signal ? std::to_string(static_cast<int>(*levels->signal)) : "-");
 }
 
 std::string Described(const ConverterQuestion& q)
@@ -97,14 +150,27 @@ std::string Described(const ConverterQuestion& q)
         + ", guard " + FractionText(q.guard) + ", order " + std::to_string(q.order) + ", wanted";
     for (const analysis::MixerProduct& w : q.wanted)
         text += " (" + std::to_string(w.m) + ", " + std::to_string(w.n) + ")";
-    return text;
+    return text + Described(q.levels);
 }
 
 std::string Described(const ReceiverIfQuestion& q)
 {
     return "receiver: band " + Text(q.band) + ", IF " + Text(q.ifRange) + ", W "
         + FractionText(q.bandwidth) + ", guard " + FractionText(q.guard) + ", order "
-        + std::to_string(q.order) + ", LO " + (q.lo == analysis::LoSide::High ? "high" : "low");
+        + std::to_string(q.order) + ", LO " + (q.lo == analysis::LoSide::High ? "high" : "low")
+        + Described(q.levels);
+}
+
+// The levels' refusal that applies, where one does; a receiver's signal is the received one.
+void AddLevelRefusals(const std::optional<analysis::PlanLevels>& levels, bool converter,
+    std::set<PlanRefusal>& refusals)
+{
+    if (!levels)
+        return;
+    if (levels->signalLevelDbm && !levels->table.referenceDbm)
+        refusals.insert(PlanRefusal::SignalLevelWithoutReference);
+    if (converter && levels->signal == analysis::SearchedInput::If)
+        refusals.insert(PlanRefusal::InvalidSignal);
 }
 
 std::set<PlanRefusal> RefusalsOf(const ConverterQuestion& q)
@@ -116,6 +182,7 @@ std::set<PlanRefusal> RefusalsOf(const ConverterQuestion& q)
         refusals.insert(PlanRefusal::InvalidF2);
     if (q.f1.high >= q.f2.low)
         refusals.insert(PlanRefusal::F1NotBelowF2);
+    AddLevelRefusals(q.levels, true, refusals);
     return refusals;
 }
 
@@ -133,6 +200,7 @@ std::set<PlanRefusal> RefusalsOf(const ReceiverIfQuestion& q)
         refusals.insert(PlanRefusal::IfReachesZero);
     if (q.lo == analysis::LoSide::Low && q.band.low + half - q.ifRange.high <= 0)
         refusals.insert(PlanRefusal::LowLoNotAboveZero);
+    AddLevelRefusals(q.levels, false, refusals);
     return refusals;
 }
 
@@ -183,15 +251,20 @@ void Check(const Question& question, const std::variant<Plan, PlanRefusal>& resu
 
     const Plan& plan = std::get<Plan>(result);
     const support::PlanBruteForce bruteForce(question);
-    // Any product, which may be missing from the plan, and one the chosen range lists, which may
-    // reach beyond the range.
+    // Any product, which may be missing from the plan or not count, one the chosen range lists,
+    // which may reach beyond the range, and one a chosen segment lists.
     std::vector<ForbiddingProduct> products;
-    if (const auto& every = bruteForce.Products(); !every.empty())
+    if (const auto& every = bruteForce.AllProducts(); !every.empty())
         products.push_back(every[bytes.Index() % every.size()]);
     std::vector<std::size_t> ranges;
     if (!plan.forbidden.empty()) {
         ranges.push_back(bytes.Next() % plan.forbidden.size());
         const auto& listed = plan.forbidden[ranges.front()].products;
+        if (!listed.empty())
+            products.push_back(listed[bytes.Index() % listed.size()]);
+    }
+    if (!plan.segments.empty()) {
+        const auto& listed = plan.segments[bytes.Next() % plan.segments.size()].products;
         if (!listed.empty())
             products.push_back(listed[bytes.Index() % listed.size()]);
     }
@@ -232,6 +305,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             const int n = bytes.Next() % 51 - 25;
             question.wanted.push_back({ m, n });
         }
+        question.levels = ReadLevels(bytes);
         Check(question, analysis::PlanOf(question), bytes);
     } else {
         ReceiverIfQuestion question;
@@ -241,6 +315,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         question.guard = bytes.Frequency();
         question.order = order;
         question.lo = second ? analysis::LoSide::Low : analysis::LoSide::High;
+        question.levels = ReadLevels(bytes);
         Check(question, analysis::PlanOf(question), bytes);
     }
     return 0;

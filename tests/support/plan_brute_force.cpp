@@ -40,6 +40,39 @@ template <typename Keep> std::vector<ForbiddingProduct> EveryProduct(int order, 
     return products;
 }
 
+// A product's rejection by the levels, from the table as written: the signal's s-th and the LO's
+// l-th harmonic pick the cell; for each dB of signal above the table's reference, the product
+// grows by s dB and the wanted output by 1 dB.
+std::optional<double> RejectionBy(const analysis::PlanLevels& levels, int s, int l)
+{
+    s = std::abs(s);
+    l = std::abs(l);
+    const auto& rows = levels.table.rejections;
+    if (s >= static_cast<int>(rows.size()) || l >= static_cast<int>(rows[s].size()) || !rows[s][l])
+        return std::nullopt;
+    const double above
+        = levels.signalLevelDbm ? *levels.signalLevelDbm - *levels.table.referenceDbm : 0.0;
+    return *rows[s][l] - (s - 1) * above;
+}
+
+// Each product rated by the levels, the signal's harmonic m's or n's; the products that count.
+std::vector<ForbiddingProduct> Rated(std::vector<ForbiddingProduct>& products,
+    const std::optional<analysis::PlanLevels>& levels, bool signalFirst)
+{
+    std::vector<ForbiddingProduct> counting;
+    for (ForbiddingProduct& p : products) {
+        if (levels) {
+            p.rejectionDb
+                = signalFirst ? RejectionBy(*levels, p.m, p.n) : RejectionBy(*levels, p.n, p.m);
+        }
+        const bool counts = !levels || !levels->thresholdDb || !p.rejectionDb
+            || *p.rejectionDb < *levels->thresholdDb;
+        if (counts)
+            counting.push_back(p);
+    }
+    return counting;
+}
+
 // The two ends of the other input of a converter, and the multiples of x and of the other input.
 struct ConverterTerms {
     Fraction corners[2];
@@ -62,7 +95,7 @@ std::pair<Fraction, Fraction> ChannelOf(const ConverterQuestion& question)
         question.channel.high + question.guard };
 }
 
-bool ConverterForbids(
+bool ConverterReaches(
     const ConverterQuestion& question, const ForbiddingProduct& product, const Fraction& x)
 {
     const ConverterTerms terms = TermsOf(question, product);
@@ -106,7 +139,7 @@ ReceiverBox BoxOf(const ReceiverIfQuestion& question)
         question.lo == analysis::LoSide::High ? 1 : -1 };
 }
 
-bool ReceiverForbids(
+bool ReceiverReaches(
     const ReceiverIfQuestion& question, const ForbiddingProduct& product, const Fraction& x)
 {
     const ReceiverBox box = BoxOf(question);
@@ -192,9 +225,10 @@ Fraction Midpoint(const Fraction& a, const Fraction& b)
     return (a + b) / 2;
 }
 
-// The values of the searched range that the product forbids, from its breakpoints: whether it
-// forbids x is the same all over each open piece between two neighbouring breakpoints.
-std::vector<Stretch> ForbiddenStretches(
+// The values of the searched range where the product reaches the channel, from its breakpoints:
+// whether it reaches it at x is the same all over each open piece between two neighbouring
+// breakpoints.
+std::vector<Stretch> ReachedStretches(
     const PlanBruteForce& bruteForce, const ForbiddingProduct& product)
 {
     const Interval& searched = bruteForce.Searched();
@@ -222,10 +256,10 @@ std::vector<Stretch> ForbiddenStretches(
         open = true;
     };
     for (std::size_t i = 0; i < points.size(); ++i) {
-        cell(points[i], points[i], true, bruteForce.Forbids(product, points[i]));
+        cell(points[i], points[i], true, bruteForce.Reaches(product, points[i]));
         if (i + 1 < points.size()) {
             cell(points[i], points[i + 1], false,
-                bruteForce.Forbids(product, Midpoint(points[i], points[i + 1])));
+                bruteForce.Reaches(product, Midpoint(points[i], points[i + 1])));
         }
     }
     return stretches;
@@ -297,7 +331,7 @@ void CheckProduct(const PlanBruteForce& bruteForce, const Plan& plan,
     const ForbiddingProduct& product, std::vector<std::vector<ForbiddingProduct>>& meeting,
     std::vector<std::string>& problems)
 {
-    for (const Stretch& s : ForbiddenStretches(bruteForce, product)) {
+    for (const Stretch& s : ReachedStretches(bruteForce, product)) {
         auto free = std::ranges::lower_bound(
             plan.free, s.from, {}, [](const analysis::FreeRange& r) { return r.to; });
         for (; free != plan.free.end() && free->from <= s.to; ++free) {
@@ -328,8 +362,88 @@ void CheckEnds(const PlanBruteForce& bruteForce, const analysis::ForbiddenRange&
 {
     for (const Fraction& x : { range.from, Midpoint(range.from, range.to), range.to }) {
         if (std::ranges::none_of(
-                range.products, [&](const auto& p) { return bruteForce.Forbids(p, x); }))
+                range.products, [&](const auto& p) { return bruteForce.Reaches(p, x); }))
             problems.push_back(Text(range) + " holds the free value " + Text(x));
+    }
+}
+
+std::string Text(const analysis::PlanSegment& segment)
+{
+    return "segment "
+        + Text(Stretch { segment.from, segment.fromIncluded, segment.to, segment.toIncluded });
+}
+
+// Whether a holds all of b.
+bool Contains(const Stretch& a, const Stretch& b)
+{
+    const bool fromInside
+        = a.from < b.from || (a.from == b.from && (a.fromIncluded || !b.fromIncluded));
+    const bool toInside = b.to < a.to || (a.to == b.to && (a.toIncluded || !b.toIncluded));
+    return fromInside && toInside;
+}
+
+// The segments split the searched range in order, each not empty, neighbours with different
+// products, each list in order with the right orders.
+void CheckSegmentOrder(
+    const Interval& searched, const Plan& plan, std::vector<std::string>& problems)
+{
+    Fraction at = searched.low;
+    bool included = true; // whether the next segment must include `at`
+    const analysis::PlanSegment* previous = nullptr;
+    for (const analysis::PlanSegment& s : plan.segments) {
+        if (s.from != at || s.fromIncluded != included)
+            problems.push_back(Text(s) + " does not start where the segment before it ends");
+        if (!(s.from < s.to || (s.from == s.to && s.fromIncluded && s.toIncluded)))
+            problems.push_back(Text(s) + " is empty");
+        if (previous && previous->products == s.products)
+            problems.push_back(Text(s) + " lists the same products as the segment before it");
+        const bool ordered = std::ranges::is_sorted(
+            s.products, [](const auto& a, const auto& b) { return ListKey(a) <= ListKey(b); });
+        const bool ordersRight = std::ranges::all_of(
+            s.products, [](const auto& p) { return p.order == std::abs(p.m) + std::abs(p.n); });
+        if (!ordered || !ordersRight)
+            problems.push_back(
+                Text(s) + " lists its products out of order, twice or with a wrong order");
+        at = s.to;
+        included = !s.toIncluded;
+        previous = &s;
+    }
+    if (at != searched.high || included)
+        problems.push_back("the segments end at " + Text(at) + (included ? ", left out" : "")
+            + ", not at " + Text(searched.high));
+}
+
+// The segments that list the product are exactly those where it reaches the channel, and it
+// reaches all of each of them; listed as the brute force rates it.
+void CheckSegmentsOf(const PlanBruteForce& bruteForce, const Plan& plan,
+    const ForbiddingProduct& product, std::vector<std::string>& problems)
+{
+    const auto& segments = plan.segments;
+    std::vector<char> reached(segments.size());
+    for (const Stretch& s : ReachedStretches(bruteForce, product)) {
+        auto segment = std::ranges::lower_bound(
+            segments, s.from, {}, [](const analysis::PlanSegment& r) { return r.to; });
+        for (; segment != segments.end() && segment->from <= s.to; ++segment) {
+            const Stretch piece { segment->from, segment->fromIncluded, segment->to,
+                segment->toIncluded };
+            if (!Overlap(s, piece))
+                continue;
+            reached[static_cast<std::size_t>(segment - segments.begin())] = 1;
+            if (!Contains(s, piece))
+                problems.push_back(
+                    Text(product) + " reaches " + Text(s) + ", part of " + Text(*segment));
+        }
+    }
+    for (std::size_t i = 0; i < segments.size(); ++i) {
+        const auto listed = std::ranges::find_if(
+            segments[i].products, [&](const auto& p) { return ListKey(p) == ListKey(product); });
+        const bool isListed = listed != segments[i].products.end();
+        if (isListed != bool(reached[i]))
+            problems.push_back(Text(segments[i]) + (isListed ? " lists " : " leaves out ")
+                + Text(product) + ", which reaches " + (isListed ? "no" : "some") + " value in it");
+        else if (isListed && listed->rejectionDb != product.rejectionDb)
+            problems.push_back(
+                Text(segments[i]) + " lists " + Text(product) + " with another rejection");
     }
 }
 
@@ -344,30 +458,36 @@ PlanBruteForce::PlanBruteForce(ConverterQuestion question)
             return (w.m == m && w.n == n) || (w.m == -m && w.n == -n);
         });
     };
-    products_ = EveryProduct(question.order, [&](int m, int n) { return !wanted(m, n); });
+    all_ = EveryProduct(question.order, [&](int m, int n) { return !wanted(m, n); });
+    // The signal is the input not searched, unless the levels name one.
+    bool signalFirst = question.searched == analysis::SearchedInput::F2;
+    if (question.levels && question.levels->signal)
+        signalFirst = *question.levels->signal == analysis::SearchedInput::F1;
+    products_ = Rated(all_, question.levels, signalFirst);
 }
 
 PlanBruteForce::PlanBruteForce(ReceiverIfQuestion question)
     : question_(question)
     , searched_(question.ifRange)
 {
-    products_ = EveryProduct(question.order, [](int, int) { return true; });
-    for (ForbiddingProduct& p : products_)
+    all_ = EveryProduct(question.order, [](int, int) { return true; });
+    for (ForbiddingProduct& p : all_)
         p.image = p.m + p.n == 0 && std::abs(p.n) == 1;
+    products_ = Rated(all_, question.levels, true);
 }
 
-bool PlanBruteForce::Forbids(const ForbiddingProduct& product, const Fraction& x) const
+bool PlanBruteForce::Reaches(const ForbiddingProduct& product, const Fraction& x) const
 {
     if (const auto* converter = std::get_if<ConverterQuestion>(&question_))
-        return ConverterForbids(*converter, product, x);
-    return ReceiverForbids(std::get<ReceiverIfQuestion>(question_), product, x);
+        return ConverterReaches(*converter, product, x);
+    return ReceiverReaches(std::get<ReceiverIfQuestion>(question_), product, x);
 }
 
 std::vector<ForbiddingProduct> PlanBruteForce::ForbiddingAt(const Fraction& x) const
 {
     std::vector<ForbiddingProduct> forbidding;
     for (const ForbiddingProduct& product : products_) {
-        if (Forbids(product, x))
+        if (Reaches(product, x))
             forbidding.push_back(product);
     }
     return forbidding;
@@ -417,7 +537,7 @@ std::vector<std::string> PlanProblems(const PlanBruteForce& bruteForce, const Pl
         points.erase(std::unique(points.begin(), points.end()), points.end());
         const auto forbidden = [&](const Fraction& x) {
             return std::ranges::any_of(
-                range.products, [&](const auto& p) { return bruteForce.Forbids(p, x); });
+                range.products, [&](const auto& p) { return bruteForce.Reaches(p, x); });
         };
         for (std::size_t k = 0; k < points.size(); ++k) {
             if (!forbidden(points[k]))
@@ -448,6 +568,18 @@ std::vector<std::string> PlanProblems(const PlanBruteForce& bruteForce, const Pl
                     + Text(range.from) + " to " + Text(range.to));
         }
     }
+
+    CheckSegmentOrder(bruteForce.Searched(), plan, problems);
+    for (const ForbiddingProduct& product : bruteForce.AllProducts())
+        CheckSegmentsOf(bruteForce, plan, product, problems);
+    const auto& all = bruteForce.AllProducts();
+    for (const analysis::PlanSegment& segment : plan.segments) {
+        for (const ForbiddingProduct& p : segment.products) {
+            if (std::ranges::none_of(all, [&](const auto& q) { return ListKey(q) == ListKey(p); }))
+                problems.push_back(
+                    Text(segment) + " lists " + Text(p) + ", which the question leaves out");
+        }
+    }
     return problems;
 }
 
@@ -475,6 +607,22 @@ std::vector<std::string> SampledPlanProblems(const PlanBruteForce& bruteForce, c
     }
     for (std::size_t i : forbiddenRanges)
         CheckEnds(bruteForce, plan.forbidden.at(i), problems);
+
+    CheckSegmentOrder(bruteForce.Searched(), plan, problems);
+    const auto& all = bruteForce.AllProducts();
+    for (const ForbiddingProduct& product : products) {
+        const auto rated = std::ranges::find_if(
+            all, [&](const auto& q) { return ListKey(q) == ListKey(product); });
+        if (rated != all.end()) {
+            CheckSegmentsOf(bruteForce, plan, *rated, problems);
+            continue;
+        }
+        for (const analysis::PlanSegment& segment : plan.segments) {
+            if (std::ranges::find(segment.products, product) != segment.products.end())
+                problems.push_back(
+                    Text(segment) + " lists " + Text(product) + ", which the question leaves out");
+        }
+    }
     return problems;
 }
 

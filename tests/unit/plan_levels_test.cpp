@@ -33,6 +33,7 @@ const SpurTable ExampleTable = Table("reference,-10\n"
                                      "6,90,92,93,92,94,93,95,94\n"
                                      "7,95,96,97,96,98,97,99,98\n");
 
+// The plan, with every disagreement with the brute force reported as a failure.
 Plan Answered(const PlanQuestion& question)
 {
     const auto result = PlanOf(question);
@@ -40,7 +41,12 @@ Plan Answered(const PlanQuestion& question)
         ADD_FAILURE() << "refused: " << static_cast<int>(*refusal);
         return {};
     }
-    return std::get<Plan>(result);
+    const Plan& plan = std::get<Plan>(result);
+    const auto bruteForce
+        = std::visit([](const auto& q) { return support::PlanBruteForce(q); }, question);
+    for (const std::string& problem : support::PlanProblems(bruteForce, plan))
+        ADD_FAILURE() << problem;
+    return plan;
 }
 
 std::string Text(std::optional<double> rejection)
@@ -266,6 +272,33 @@ TEST(PlanLevels, RatesEachProductByTheTable)
         const bool forbids = std::ranges::any_of(plan.forbidden,
             [&](const ForbiddenRange& r) { return std::ranges::any_of(r.products, isProduct); });
         EXPECT_EQ(forbids, c.counts);
+    }
+}
+
+TEST(PlanLevels, AgreesWithTheBruteForceUpToTheHighestOrder)
+{
+    // High orders lie beyond the table and count; the rest by their rejections.
+    for (int order : { 4, 9, 25 }) {
+        for (std::optional<double> level : { std::optional<double>(), std::optional<double>(5) }) {
+            SCOPED_TRACE("order " + std::to_string(order) + (level ? ", signal at 5 dBm" : ""));
+            const PlanLevels levels {
+                .table = SmallTable, .signalLevelDbm = level, .thresholdDb = 45
+            };
+            ConverterQuestion converter = support::ConverterExample;
+            converter.order = order;
+            converter.guard = Fraction(1, 8);
+            converter.levels = levels;
+            Answered(converter);
+            converter.levels->signal = SearchedInput::F1;
+            Answered(converter);
+            for (LoSide side : { LoSide::High, LoSide::Low }) {
+                ReceiverIfQuestion receiver = Receiver(levels);
+                receiver.order = order;
+                receiver.lo = side;
+                receiver.ifRange.high = 100;
+                Answered(receiver);
+            }
+        }
     }
 }
 
