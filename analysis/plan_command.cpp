@@ -44,12 +44,11 @@ std::string Options(const ConverterQuestion& question)
 {
     std::string text = "--plan " + Range(question.f1) + " " + Range(question.f2) + " --band "
         + Range(question.channel) + Common(question.guard, question.order);
-    // A pair and its negative are one product, written as the product list writes the pair.
+    // A pair and its negative are one product, written the way round that is positive, as the
+    // reports write it.
     for (const MixerProduct& product : question.wanted) {
-        const bool listed = product.m > 0 || (product.m == 0 && product.n > 0);
-        text += " --wanted \""
-            + ProductNotation(listed ? product.m : -product.m, listed ? product.n : -product.n)
-            + "\"";
+        const MixerProduct positive = PositivePair(product);
+        text += " --wanted \"" + ProductNotation(positive.m, positive.n) + "\"";
     }
     if (question.f1.low < question.f1.high && question.f2.low < question.f2.high)
         text += question.searched == SearchedInput::F1 ? " --search f1" : " --search f2";

@@ -1,11 +1,15 @@
 // The spur chart of a planner's question in doubles: every product that is not wanted as its trace
-// over the searched value x, the channel, the exact plan, and what lies at a point. Painting it is
-// left to the plan window (plan_window/spur_chart_painter.h).
+// over the searched value x, the wanted ones and where they reach the channel, the channel, the
+// exact plan with its levels, and what lies at a point. Painting it is left to the plan window
+// (plan_window/spur_chart_painter.h).
 #pragma once
 
 #include "analysis/frequency_plan.h"
+#include "analysis/plan_forms.h"
+#include "analysis/plan_margin.h"
 
 #include <cstddef>
+#include <optional>
 #include <variant>
 #include <vector>
 
@@ -20,6 +24,16 @@ struct SpurTrace {
     double slope;
     MhzRange offset;
     bool counts = true; // forbids where it reaches the channel: see PlanLevels
+    friend bool operator==(const SpurTrace&, const SpurTrace&) = default;
+};
+
+// Where a converter's wanted product carries the other input into the channel, as values of the
+// searched input: some of the other input (reach) and all of it (whole, within reach; empty where
+// no value does, as when the channel is narrower than the other input's spread).
+struct WantedReach {
+    MixerProduct product; // as the plan writes it
+    std::vector<MhzRange> reach;
+    std::vector<MhzRange> whole;
 };
 
 struct SpurChart {
@@ -32,6 +46,15 @@ struct SpurChart {
     MhzRange channel;
     std::vector<SpurTrace> traces;
     Plan plan;
+    PlanForms forms;
+    // A converter's wanted products within the order, each sign a trace (not image, no rejection),
+    // and where each reaches the channel. The receiver's wanted response is its passband.
+    std::vector<SpurTrace> wanted;
+    std::vector<WantedReach> wantedReach;
+    // Whether a spur table rates the products (each trace's rejection where it knows it), and the
+    // threshold at or above which a product does not count (SpurTrace::counts).
+    bool rated = false;
+    std::optional<double> thresholdDb;
 };
 
 // The chart of a question, or the planner's refusal of it.
@@ -55,5 +78,13 @@ struct Tolerance {
     double y;
 };
 std::vector<SpurHit> SpurHits(const SpurChart& chart, double x, double y, Tolerance tolerance);
+// The same for the wanted products, their index in the chart's wanted traces.
+std::vector<SpurHit> WantedHits(const SpurChart& chart, double x, double y, Tolerance tolerance);
+
+// The free range that holds x, if one does.
+const FreeRange* FreeRangeAt(const SpurChart& chart, double x);
+
+// The margin (plan_margin.h) at x taken to the planner's steps of 10^-9 MHz.
+std::optional<Margin> MarginNear(const SpurChart& chart, double x);
 
 } // namespace analysis

@@ -1,7 +1,7 @@
 // The planning window's speed, in-process on whatever platform Qt is given (offscreen for the
 // benchmark): opening it as Ctrl+F does (the plan module loaded, the window built, shown and
 // painted), and recomputing and repainting the converter's plan at order 25 on a chart of
-// 1280x800 pixels after a change of its guard, without and then with a spur table and a threshold
+// 1280x750 pixels after a change of its guard, without and then with a spur table and a threshold
 // (the made-up table of doc/spur-table-example.csv, typed into the grid). Prints the opening time,
 // then the median and range of the recomputes, in milliseconds: quirnax_plan_window_bench [runs]
 #include "toolkit/application.h"
@@ -130,15 +130,15 @@ int main(int argc, char** argv)
     ProcessUntilPainted(watcher);
     std::printf("open %.2f ms (target <= 50 ms)\n", Milliseconds(opened));
 
-    // The chart at 1280x800, the plan at order 25.
+    // The chart at 1280x750, the plan at order 25.
     window->resize(
-        window->width() + 1280 - chart->width(), window->height() + 800 - chart->height());
+        window->width() + 1280 - chart->width(), window->height() + 750 - chart->height());
     window->findChild<QSpinBox*>(QStringLiteral("umsetzerOrdnung"))->setValue(25);
     ProcessUntilPainted(watcher);
     std::printf("chart %dx%d\n", chart->width(), chart->height());
 
     auto* guard = window->findChild<QLineEdit*>(QStringLiteral("umsetzerSchutz"));
-    TimeRecomputes(guard, watcher, runs, "", 16);
+    TimeRecomputes(guard, watcher, runs, "", 12);
     TypeExampleTable(window);
     ProcessUntilPainted(watcher);
     TimeRecomputes(guard, watcher, runs, " with a spur table", 8);

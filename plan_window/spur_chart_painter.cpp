@@ -1,16 +1,16 @@
 #include "plan_window/spur_chart_painter.h"
 
 #include "analysis/numbers.h"
+#include "plan_window/chart_colours.h"
 #include "plan_window/plan_texts.h"
+#include "plan_window/spur_chart_traces.h"
 
 #include <QFont>
 #include <QFontMetricsF>
 #include <QPainter>
-#include <QPainterPath>
 #include <QPolygonF>
+#include <QStringList>
 #include <algorithm>
-#include <cmath>
-#include <map>
 #include <set>
 #include <vector>
 
@@ -18,36 +18,33 @@ namespace plan_window {
 
 namespace {
 
-// The colours and strokes of the chart.
+// The colours and strokes of the chart; the chart's own colours are chart_colours.h's.
 const QColor Background(255, 255, 255);
 const QColor GridColour(228, 228, 228);
 const QColor FrameColour(64, 64, 64);
 const QColor TextColour(32, 32, 32);
-const QColor ForbiddenShade(220, 50, 47, 46);
-const QColor FreeMark(34, 150, 60);
-const QColor ChannelFill(110, 110, 110, 72);
-const QColor ChannelEdge(40, 40, 40);
-constexpr double ChannelEdgeWidth = 1.5;
-// The low orders, which matter most, in colours far from the channel's grey and the free ranges'
-// green; higher orders a golden angle apart on the colour wheel.
-const QColor LowOrderColours[]
-    = { QColor(31, 119, 180), QColor(214, 39, 40), QColor(255, 127, 14), QColor(148, 103, 189),
-          QColor(23, 190, 207), QColor(140, 86, 75), QColor(227, 119, 194), QColor(188, 189, 34) };
 const QColor CursorColour(0, 0, 0);
-constexpr int StripAlpha = 56;
-constexpr double LineWidth = 1.5;
-constexpr double EdgeWidth = 1.0;
+constexpr double ChannelEdgeWidth = 1.5;
+constexpr double WantedWidth = 1.5;
+constexpr double CursorWidth = 1.5;
 
 // The room around the plot, in device units.
 constexpr double LeftRoom = 74;
 constexpr double RightRoom = 18;
-constexpr double BottomRoom = 52;
+constexpr double BottomRoom = 56;
 constexpr double LegendMargin = 10;
 constexpr double LegendLine = 18;
 constexpr double LegendGap = 14;
 constexpr double Swatch = 12;
-constexpr double FreeMarkHeight = 6;
 constexpr double TickLength = 9;
+// Below the plot: the free ranges' marks, then the bar of the wanted product's reach, then the
+// ticks' labels.
+constexpr double FreeMarkTop = 1;
+constexpr double FreeMarkHeight = 6;
+constexpr double WantedBarTop = 8;
+constexpr double WantedBarHeight = 4;
+constexpr double WantedWholeMinimum = 3;
+constexpr double TickTextTop = 14;
 // The least room between two labelled ticks of x.
 constexpr double XTickPixels = 70;
 
@@ -66,24 +63,85 @@ QFont ChartFont(int pixels)
     return font;
 }
 
-// The legend's entries: the orders present, then the channel and the two kinds of range.
+// The legend's entries: what colours the traces (the orders present, or the rejection bands),
+// then the channel, the wanted products and the two kinds of range.
+enum class SwatchKind { None, Box, Line, ThinLine, Dashed };
 struct LegendEntry {
     QColor colour;
     QString text;
-    bool swatch;
+    SwatchKind swatch;
 };
+
+std::vector<LegendEntry> TraceEntries(const analysis::SpurChart& chart)
+{
+    std::vector<LegendEntry> entries;
+    bool light = false;
+    bool faint = false;
+    for (const analysis::SpurTrace& trace : chart.traces) {
+        light = light || trace.product.order > LightAboveOrder;
+        faint = faint || !trace.counts;
+    }
+    if (chart.rated) {
+        entries.push_back({ TextColour, QStringLiteral("Unterdrückung"), SwatchKind::None });
+        std::vector<const RejectionBand*> present;
+        for (const analysis::SpurTrace& trace : chart.traces)
+            present.push_back(&BandOf(trace.product.rejectionDb));
+        for (const RejectionBand* band : { &RejectionBands()[0], &RejectionBands()[1],
+                 &RejectionBands()[2], &RejectionBands()[3], &UnknownRejection() }) {
+            if (std::ranges::find(present, band) != present.end())
+                entries.push_back({ band->colour, band->text, SwatchKind::Box });
+        }
+    } else {
+        entries.push_back({ TextColour, QStringLiteral("Ordnung"), SwatchKind::None });
+        std::set<int> orders;
+        for (const analysis::SpurTrace& trace : chart.traces)
+            orders.insert(trace.product.order);
+        for (int order : orders)
+            entries.push_back({ OrderColour(order), QString::number(order), SwatchKind::Box });
+    }
+    if (light)
+        entries.push_back({ Lightened(TextColour, StrokeOf(TraceLook::Light).towardsWhite),
+            QStringLiteral("dünn: Ordnung > %1, sperrt nichts im Bild").arg(LightAboveOrder),
+            SwatchKind::ThinLine });
+    if (faint && chart.thresholdDb)
+        entries.push_back({ Lightened(TextColour, StrokeOf(TraceLook::Faint).towardsWhite),
+            QStringLiteral("≥ %1 dB: zählt nicht").arg(PlainMhz(*chart.thresholdDb)),
+            SwatchKind::Dashed });
+    return entries;
+}
 
 std::vector<LegendEntry> LegendEntries(const analysis::SpurChart& chart)
 {
-    std::vector<LegendEntry> entries { { TextColour, QStringLiteral("Ordnung"), false } };
-    std::set<int> orders;
-    for (const analysis::SpurTrace& trace : chart.traces)
-        orders.insert(trace.product.order);
-    for (int order : orders)
-        entries.push_back({ OrderColour(order), QString::number(order), true });
-    entries.push_back({ ChannelFill, QStringLiteral("Nutzkanal"), true });
-    entries.push_back({ ForbiddenShade, QStringLiteral("gesperrt"), true });
-    entries.push_back({ FreeMark, QStringLiteral("frei"), true });
+    std::vector<LegendEntry> entries = TraceEntries(chart);
+    if (chart.channelSlope == 0)
+        entries.push_back({ ChannelFill, QStringLiteral("Nutzkanal"), SwatchKind::Box });
+    else
+        entries.push_back(
+            { ChannelEdge, QStringLiteral("ZF-Durchlass (erwünscht)"), SwatchKind::Line });
+    if (!chart.wantedReach.empty()) {
+        QStringList products;
+        bool whole = false;
+        bool reach = false;
+        for (const analysis::WantedReach& wanted : chart.wantedReach) {
+            products << WantedProductText(wanted.product);
+            whole = whole || !wanted.whole.empty();
+            reach = reach || !wanted.reach.empty();
+        }
+        const QString other = SearchedName(chart.search == analysis::SearchedInput::F1
+                ? analysis::SearchedInput::F2
+                : analysis::SearchedInput::F1);
+        entries.push_back(
+            { WantedColour, QStringLiteral("erwünscht: ") + products.join(QStringLiteral(", ")),
+                SwatchKind::Dashed });
+        if (reach)
+            entries.push_back(
+                { WantedPartly, other + QStringLiteral(" teils im Kanal"), SwatchKind::Box });
+        if (whole)
+            entries.push_back(
+                { WantedColour, other + QStringLiteral(" ganz im Kanal"), SwatchKind::Box });
+    }
+    entries.push_back({ ForbiddenShade, QStringLiteral("gesperrt"), SwatchKind::Box });
+    entries.push_back({ FreeMark, QStringLiteral("frei"), SwatchKind::Box });
     return entries;
 }
 
@@ -99,8 +157,8 @@ LegendPlaces PlaceLegend(const std::vector<LegendEntry>& entries, double width)
     LegendPlaces places { {}, LegendMargin + LegendLine };
     QPointF corner(LegendMargin, LegendMargin);
     for (const LegendEntry& entry : entries) {
-        const double entryWidth
-            = (entry.swatch ? Swatch + 4 : 0) + metrics.horizontalAdvance(entry.text);
+        const double entryWidth = (entry.swatch != SwatchKind::None ? Swatch + 4 : 0)
+            + metrics.horizontalAdvance(entry.text);
         if (corner.x() > LegendMargin && corner.x() + entryWidth > width - LegendMargin) {
             corner = QPointF(LegendMargin, corner.y() + LegendLine);
             places.height += LegendLine;
@@ -116,28 +174,16 @@ QRectF PlotRect(const PlotArea& plot)
     return QRectF(plot.left, plot.top, plot.width, plot.height);
 }
 
-QPointF OnDevice(const ChartMapping& mapping, ChartPoint point)
-{
-    return QPointF(mapping.XToDevice(point.x), mapping.YToDevice(point.y));
-}
-
-QPolygonF OnDevice(const ChartMapping& mapping, const std::vector<ChartPoint>& points)
-{
-    QPolygonF polygon;
-    for (const ChartPoint& point : points)
-        polygon << OnDevice(mapping, point);
-    return polygon;
-}
-
-// An x range as device columns, at least one unit wide so that a single value shows.
-std::pair<double, double> Columns(const ChartMapping& mapping, double from, double to)
+// An x range as device columns, at least `least` units wide so that a single value shows.
+std::pair<double, double> Columns(
+    const ChartMapping& mapping, double from, double to, double least = 1)
 {
     double left = mapping.XToDevice(from);
     double right = mapping.XToDevice(to);
-    if (right - left < 1) {
+    if (right - left < least) {
         const double middle = (left + right) / 2;
-        left = middle - 0.5;
-        right = middle + 0.5;
+        left = middle - least / 2;
+        right = middle + least / 2;
     }
     return { left, right };
 }
@@ -172,14 +218,19 @@ void PaintGrid(QPainter& painter, const ChartMapping& mapping, const AxisTicks& 
     }
 }
 
+// In whole columns without antialiasing: at order 25 there are hundreds of ranges, and blending
+// their antialiased edges took longer than the rest of the chart.
 void PaintForbidden(QPainter& painter, const ChartMapping& mapping, const analysis::Plan& plan)
 {
     const PlotArea& plot = mapping.Plot();
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, false);
     for (const analysis::ForbiddenRange& range : plan.forbidden) {
         const auto [left, right]
             = Columns(mapping, analysis::ToDouble(range.from), analysis::ToDouble(range.to));
         painter.fillRect(QRectF(left, plot.top, right - left, plot.height), ForbiddenShade);
     }
+    painter.restore();
 }
 
 // The channel's area under the traces, its edges over them so that they stay in sight.
@@ -202,70 +253,27 @@ void PaintChannelEdges(
         PaintLine(painter, mapping, chart.channelSlope, offset, chart.searched);
 }
 
-// Whether any of the trace lies in the view: at order 25 most traces run far above it, and
-// leaving them out spares the painter its clipping.
-bool InView(const analysis::SpurTrace& trace, const ChartView& view)
+// The wanted products' strips, hatched and with dashed edges, over everything else in the plot.
+void PaintWanted(QPainter& painter, const ChartMapping& mapping, const analysis::SpurChart& chart)
 {
-    const double from = trace.slope * view.x.low;
-    const double to = trace.slope * view.x.high;
-    const double lowest = std::min(from, to) + trace.offset.low;
-    const double highest = std::max(from, to) + trace.offset.high;
-    return highest >= view.y.low && lowest <= view.y.high;
-}
-
-// The traces of one order in one fill and one batch of lines: where strips overlap, each pixel
-// is blended once, which keeps a plan at order 25 quick to repaint.
-void PaintOrder(QPainter& painter, const ChartMapping& mapping, const analysis::SpurChart& chart,
-    const std::vector<const analysis::SpurTrace*>& traces)
-{
-    const QColor colour = OrderColour(traces.front()->product.order);
-    QPainterPath strips;
-    strips.setFillRule(Qt::WindingFill);
-    QList<QLineF> edges; // of strips
-    QList<QLineF> lines; // traces that are lines
-    for (const analysis::SpurTrace* trace : traces) {
-        const bool line = trace->offset.low == trace->offset.high;
-        if (!line) {
+    painter.setBrush(QBrush(WantedColour, Qt::BDiagPattern));
+    for (const analysis::SpurTrace& trace : chart.wanted) {
+        if (trace.offset.low != trace.offset.high) {
             const std::vector<ChartPoint> corners
-                = ClippedStrip(trace->slope, trace->offset, chart.searched, mapping.View());
-            if (corners.size() >= 3)
-                strips.addPolygon(OnDevice(mapping, corners));
+                = ClippedStrip(trace.slope, trace.offset, chart.searched, mapping.View());
+            if (corners.size() >= 3) {
+                // The hatching unsmoothed: smoothing a pattern over a large strip is slow.
+                painter.setRenderHint(QPainter::Antialiasing, false);
+                painter.setPen(Qt::NoPen);
+                painter.drawPolygon(OnDevice(mapping, corners));
+                painter.setRenderHint(QPainter::Antialiasing, true);
+            }
         }
-        for (double offset : { trace->offset.low, trace->offset.high }) {
-            const std::vector<ChartPoint> ends
-                = ClippedStrip(trace->slope, { offset, offset }, chart.searched, mapping.View());
-            if (ends.size() == 2)
-                (line ? lines : edges)
-                    .append(QLineF(OnDevice(mapping, ends[0]), OnDevice(mapping, ends[1])));
-            if (line)
-                break;
-        }
+        painter.setPen(QPen(WantedColour, WantedWidth, Qt::DashLine));
+        for (double offset : { trace.offset.low, trace.offset.high })
+            PaintLine(painter, mapping, trace.slope, offset, chart.searched);
     }
-    if (!strips.isEmpty()) {
-        QColor fill = colour;
-        fill.setAlpha(StripAlpha);
-        // The fills without antialiasing, which is many times quicker for hundreds of strips;
-        // their antialiased edges are drawn over them.
-        painter.setRenderHint(QPainter::Antialiasing, false);
-        painter.fillPath(strips, fill);
-        painter.setRenderHint(QPainter::Antialiasing, true);
-    }
-    painter.setPen(QPen(colour, EdgeWidth));
-    painter.drawLines(edges);
-    painter.setPen(QPen(colour, LineWidth));
-    painter.drawLines(lines);
-}
-
-// The higher orders first, so that the strong low orders lie on top.
-void PaintTraces(QPainter& painter, const ChartMapping& mapping, const analysis::SpurChart& chart)
-{
-    std::map<int, std::vector<const analysis::SpurTrace*>, std::greater<>> byOrder;
-    for (const analysis::SpurTrace& trace : chart.traces) {
-        if (InView(trace, mapping.View()))
-            byOrder[trace.product.order].push_back(&trace);
-    }
-    for (const auto& [order, traces] : byOrder)
-        PaintOrder(painter, mapping, chart, traces);
+    painter.setBrush(Qt::NoBrush);
 }
 
 void PaintCursor(
@@ -275,7 +283,7 @@ void PaintCursor(
     const double column = mapping.XToDevice(cursor);
     if (column < plot.left || column > plot.left + plot.width)
         return;
-    painter.setPen(QPen(CursorColour, LineWidth, Qt::DashLine));
+    painter.setPen(QPen(CursorColour, CursorWidth, Qt::DashLine));
     painter.drawLine(QPointF(column, plot.top), QPointF(column, plot.top + plot.height));
     painter.setFont(ChartFont(TextPixels));
     const QString text = SearchedName(chart.search) + QStringLiteral(" = ") + PlainMhz(cursor)
@@ -291,16 +299,32 @@ void PaintCursor(
     painter.drawText(box, Qt::AlignCenter, text);
 }
 
-void PaintFreeMarks(QPainter& painter, const ChartMapping& mapping, const analysis::Plan& plan)
+// Below the plot: the free ranges, and under them where a wanted product carries some of the
+// other input into the channel, and where all of it, at least a few units wide (often a point).
+void PaintMarks(QPainter& painter, const ChartMapping& mapping, const analysis::SpurChart& chart)
 {
     const PlotArea& plot = mapping.Plot();
+    const double bottom = plot.top + plot.height;
     painter.save();
-    painter.setClipRect(QRectF(plot.left, plot.top, plot.width, plot.height + FreeMarkHeight + 2));
-    for (const analysis::FreeRange& range : plan.free) {
+    painter.setClipRect(
+        QRectF(plot.left, plot.top, plot.width, plot.height + WantedBarTop + WantedBarHeight));
+    for (const analysis::FreeRange& range : chart.plan.free) {
         const auto [left, right]
             = Columns(mapping, analysis::ToDouble(range.from), analysis::ToDouble(range.to));
         painter.fillRect(
-            QRectF(left, plot.top + plot.height + 1, right - left, FreeMarkHeight), FreeMark);
+            QRectF(left, bottom + FreeMarkTop, right - left, FreeMarkHeight), FreeMark);
+    }
+    for (const analysis::WantedReach& wanted : chart.wantedReach) {
+        for (const MhzRange& range : wanted.reach) {
+            const auto [left, right] = Columns(mapping, range.low, range.high);
+            painter.fillRect(
+                QRectF(left, bottom + WantedBarTop, right - left, WantedBarHeight), WantedPartly);
+        }
+        for (const MhzRange& range : wanted.whole) {
+            const auto [left, right] = Columns(mapping, range.low, range.high, WantedWholeMinimum);
+            painter.fillRect(
+                QRectF(left, bottom + WantedBarTop, right - left, WantedBarHeight), WantedColour);
+        }
     }
     painter.restore();
 }
@@ -321,7 +345,7 @@ void PaintAxes(QPainter& painter, const ChartMapping& mapping, const analysis::S
         painter.setPen(QPen(FrameColour, 1));
         painter.drawLine(QPointF(column, bottom), QPointF(column, bottom + TickLength));
         painter.setPen(TextColour);
-        painter.drawText(QRectF(column - 60, bottom + TickLength + 1, 120, metrics.height()),
+        painter.drawText(QRectF(column - 60, bottom + TickTextTop, 120, metrics.height()),
             Qt::AlignHCenter | Qt::AlignTop, TickText(x, xTicks.decimals));
     }
     for (double y : yTicks.values) {
@@ -336,7 +360,7 @@ void PaintAxes(QPainter& painter, const ChartMapping& mapping, const analysis::S
     painter.setFont(ChartFont(TextPixels));
     painter.setPen(TextColour);
     const QFontMetricsF titleMetrics(painter.font());
-    painter.drawText(QRectF(plot.left, bottom + TickLength + metrics.height() + 4, plot.width,
+    painter.drawText(QRectF(plot.left, bottom + TickTextTop + metrics.height() + 3, plot.width,
                          titleMetrics.height()),
         Qt::AlignHCenter | Qt::AlignTop, SearchedName(chart.search) + QStringLiteral(" in MHz"));
     painter.save();
@@ -356,13 +380,31 @@ void PaintLegend(QPainter& painter, const analysis::SpurChart& chart, double wid
     for (std::size_t i = 0; i < entries.size(); ++i) {
         const LegendEntry& entry = entries[i];
         QPointF corner = places.corners[i];
-        if (entry.swatch) {
-            const QRectF swatch(
-                corner.x(), corner.y() + (LegendLine - Swatch) / 2 - 2, Swatch, Swatch);
+        const QRectF swatch(corner.x(), corner.y() + (LegendLine - Swatch) / 2 - 2, Swatch, Swatch);
+        const QLineF across(
+            swatch.left(), swatch.center().y(), swatch.right(), swatch.center().y());
+        switch (entry.swatch) {
+        case SwatchKind::None:
+            break;
+        case SwatchKind::Box:
             painter.fillRect(swatch, Background);
             painter.fillRect(swatch, entry.colour);
-            corner.rx() += Swatch + 4;
+            break;
+        case SwatchKind::Line:
+            painter.setPen(QPen(entry.colour, ChannelEdgeWidth));
+            painter.drawLine(across);
+            break;
+        case SwatchKind::ThinLine:
+            painter.setPen(QPen(entry.colour, StrokeOf(TraceLook::Light).lineWidth));
+            painter.drawLine(across);
+            break;
+        case SwatchKind::Dashed:
+            painter.setPen(QPen(entry.colour, WantedWidth, Qt::DashLine));
+            painter.drawLine(across);
+            break;
         }
+        if (entry.swatch != SwatchKind::None)
+            corner.rx() += Swatch + 4;
         painter.setPen(TextColour);
         painter.drawText(
             QRectF(corner, QSizeF(metrics.horizontalAdvance(entry.text) + 2, LegendLine - 4)),
@@ -384,39 +426,10 @@ void PaintTitle(QPainter& painter, const QString& title, double width)
     painter.restore();
 }
 
-} // namespace
-
-PlotArea PlotAreaOf(const analysis::SpurChart& chart, QSizeF size)
+// The chart without a title, its traces from the layer where one is given.
+void PaintChart(QPainter& painter, QSizeF size, const analysis::SpurChart& chart,
+    const ChartScene& scene, const QImage* traceLayer)
 {
-    const double top = PlaceLegend(LegendEntries(chart), size.width()).height + 6;
-    return { LeftRoom, top, std::max(1.0, size.width() - LeftRoom - RightRoom),
-        std::max(1.0, size.height() - top - BottomRoom) };
-}
-
-QColor OrderColour(int order)
-{
-    if (order >= 1 && order <= static_cast<int>(std::size(LowOrderColours)))
-        return LowOrderColours[order - 1];
-    const int hue = static_cast<int>(std::fmod(order * 137.508, 360.0));
-    return QColor::fromHsv(hue, 200, 170);
-}
-
-void PaintSpurChart(
-    QPainter& painter, QSizeF size, const analysis::SpurChart& chart, const ChartScene& scene)
-{
-    if (!scene.title.isEmpty()) {
-        painter.save();
-        painter.fillRect(QRectF(0, 0, size.width(), TitleHeight), Background);
-        PaintTitle(painter, scene.title, size.width());
-        // A whole number of pixels down, so that the chart's pixels are those without a title.
-        painter.translate(0, TitleHeight);
-        ChartScene untitled = scene;
-        untitled.title.clear();
-        PaintSpurChart(painter, QSizeF(size.width(), std::max(1.0, size.height() - TitleHeight)),
-            chart, untitled);
-        painter.restore();
-        return;
-    }
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, true);
     painter.setRenderHint(QPainter::TextAntialiasing, true);
@@ -433,10 +446,16 @@ void PaintSpurChart(
     PaintGrid(painter, mapping, xTicks, yTicks);
     PaintForbidden(painter, mapping, chart.plan);
     PaintChannel(painter, mapping, chart);
-    PaintTraces(painter, mapping, chart);
+    if (traceLayer)
+        painter.drawImage(PlotRect(plot), *traceLayer,
+            QRectF(PlotRect(plot).topLeft() * traceLayer->devicePixelRatio(),
+                PlotRect(plot).size() * traceLayer->devicePixelRatio()));
+    else
+        PaintTraces(painter, mapping, chart);
     PaintChannelEdges(painter, mapping, chart);
+    PaintWanted(painter, mapping, chart);
     painter.restore();
-    PaintFreeMarks(painter, mapping, chart.plan);
+    PaintMarks(painter, mapping, chart);
     PaintAxes(painter, mapping, chart, xTicks, yTicks);
     if (scene.cursor)
         PaintCursor(painter, mapping, chart, *scene.cursor);
@@ -444,14 +463,57 @@ void PaintSpurChart(
     painter.restore();
 }
 
-QImage SpurChartImage(
-    const analysis::SpurChart& chart, const ChartScene& scene, QSize size, double devicePixelRatio)
+// The title line where the scene has one, then the chart below it, painted by paint(size, scene).
+template <typename Paint>
+void PaintTitled(QPainter& painter, QSizeF size, const ChartScene& scene, Paint paint)
 {
-    QImage image(size * devicePixelRatio, QImage::Format_ARGB32_Premultiplied);
+    if (scene.title.isEmpty()) {
+        paint(size, scene);
+        return;
+    }
+    painter.save();
+    painter.fillRect(QRectF(0, 0, size.width(), TitleHeight), Background);
+    PaintTitle(painter, scene.title, size.width());
+    // A whole number of pixels down, so that the chart's pixels are those without a title.
+    painter.translate(0, TitleHeight);
+    ChartScene untitled = scene;
+    untitled.title.clear();
+    paint(QSizeF(size.width(), std::max(1.0, size.height() - TitleHeight)), untitled);
+    painter.restore();
+}
+
+} // namespace
+
+PlotArea PlotAreaOf(const analysis::SpurChart& chart, QSizeF size)
+{
+    const double top = PlaceLegend(LegendEntries(chart), size.width()).height + 6;
+    return { LeftRoom, top, std::max(1.0, size.width() - LeftRoom - RightRoom),
+        std::max(1.0, size.height() - top - BottomRoom) };
+}
+
+void PaintSpurChart(
+    QPainter& painter, QSizeF size, const analysis::SpurChart& chart, const ChartScene& scene)
+{
+    PaintTitled(painter, size, scene, [&](QSizeF chartSize, const ChartScene& untitled) {
+        PaintChart(painter, chartSize, chart, untitled, nullptr);
+    });
+}
+
+QImage SpurChartImage(const analysis::SpurChart& chart, const ChartScene& scene, QSize size,
+    double devicePixelRatio, TraceLayer* layer)
+{
+    // Opaque, so that the window copies it to the screen without blending.
+    QImage image(size * devicePixelRatio, QImage::Format_RGB32);
     image.setDevicePixelRatio(devicePixelRatio);
     image.fill(Background);
+    TraceLayer once;
+    TraceLayer& traces = layer ? *layer : once;
     QPainter painter(&image);
-    PaintSpurChart(painter, QSizeF(size), chart, scene);
+    PaintTitled(painter, QSizeF(size), scene, [&](QSizeF chartSize, const ChartScene& untitled) {
+        PaintChart(painter, chartSize, chart, untitled,
+            &TraceImage(traces, ChartMapping(untitled.view, PlotAreaOf(chart, chartSize)), chart,
+                chartSize, devicePixelRatio));
+    });
     return image;
 }
 

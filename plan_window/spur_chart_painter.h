@@ -1,13 +1,14 @@
 // Paints a spur chart with QPainter, antialiased, into an area of any paint device: the forbidden
-// ranges shaded, the channel, every trace coloured by its order with a legend, the free ranges
-// along the x axis, the cursor and readable axes. The window's chart and the chart files are
-// painted by this one code; what the chart holds is analysis/spur_chart.h's.
+// ranges shaded, the channel, the traces (spur_chart_traces.h) with a legend, the wanted
+// products dashed, the free ranges and where a wanted product reaches the channel along the x
+// axis, the cursor and readable axes. The window's chart and the chart files are painted by this
+// one code; what the chart holds is analysis/spur_chart.h's, its colours chart_colours.h's.
 #pragma once
 
 #include "analysis/spur_chart.h"
 #include "plan_window/chart_view.h"
+#include "plan_window/spur_chart_traces.h"
 
-#include <QColor>
 #include <QImage>
 #include <QSize>
 #include <QString>
@@ -33,17 +34,14 @@ inline constexpr int TitleHeight = 24;
 // above and the axes' labels and the free ranges' marks beside and below it.
 PlotArea PlotAreaOf(const analysis::SpurChart& chart, QSizeF size);
 
-// The colour of the products of an order.
-QColor OrderColour(int order);
-
 // Paints the chart into the area of this size from the painter's origin, in its units, below the
 // scene's title if it has one.
 void PaintSpurChart(
     QPainter& painter, QSizeF size, const analysis::SpurChart& chart, const ChartScene& scene);
 
 // The chart on a raster of size times the device pixel ratio: what the window shows and a PNG file
-// holds.
+// holds, the same with or without a kept layer.
 QImage SpurChartImage(const analysis::SpurChart& chart, const ChartScene& scene, QSize size,
-    double devicePixelRatio = 1);
+    double devicePixelRatio = 1, TraceLayer* layer = nullptr);
 
 } // namespace plan_window

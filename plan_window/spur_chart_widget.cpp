@@ -1,5 +1,6 @@
 #include "plan_window/spur_chart_widget.h"
 
+#include "analysis/numbers.h"
 #include "plan_window/plan_texts.h"
 
 #include <QApplication>
@@ -9,6 +10,7 @@
 #include <QStringList>
 #include <QToolTip>
 #include <QWheelEvent>
+#include <algorithm>
 #include <cmath>
 
 namespace plan_window {
@@ -22,10 +24,27 @@ constexpr double DragPixels = 4;
 // The zoom of one notch of the wheel (120 eighths of a degree).
 constexpr double NotchZoom = 1.25;
 
-bool SameFrame(const analysis::SpurChart& a, const analysis::SpurChart& b)
+// The decimals that show a step of this many MHz: 2 for 0.026 MHz, 0 from 1 MHz on.
+int DecimalsFor(double step)
 {
-    return a.search == b.search && a.searched == b.searched && a.channelSlope == b.channelSlope
-        && a.channel == b.channel;
+    if (!(step > 0))
+        return 0;
+    return std::clamp(static_cast<int>(std::ceil(-std::log10(step) - 1e-9)), 0, 9);
+}
+
+QString DecibelText(double db)
+{
+    return QString::number(db, 'g', 6) + QStringLiteral(" dB");
+}
+
+// Whether a new chart keeps the view: it searches the same range, and its channel still shows in
+// the view, as after a change of the guard or the order, which should not undo a zoom.
+bool KeepsView(
+    const analysis::SpurChart& before, const analysis::SpurChart& chart, const ChartView& view)
+{
+    return before.search == chart.search && before.searched == chart.searched
+        && before.channelSlope == chart.channelSlope
+        && !ClippedStrip(chart.channelSlope, chart.channel, chart.searched, view).empty();
 }
 
 } // namespace
@@ -45,7 +64,7 @@ SpurChartWidget::SpurChartWidget(QWidget* parent)
 
 void SpurChartWidget::SetChart(std::optional<analysis::SpurChart> chart, const QString& sentence)
 {
-    const bool keepView = chart && chart_ && SameFrame(*chart, *chart_);
+    const bool keepView = chart && chart_ && KeepsView(*chart_, *chart, scene_.view);
     chart_ = std::move(chart);
     sentence_ = sentence;
     if (chart_ && !keepView)
@@ -90,21 +109,58 @@ QString SpurChartWidget::ToolTipAt(QPointF point) const
         return {};
     const double x = mapping.XFromDevice(point.x());
     const double y = mapping.YFromDevice(point.y());
-    const std::vector<analysis::SpurHit> hits = analysis::SpurHits(
-        *chart_, x, y, { HitPixels * mapping.XPerDevice(), HitPixels * mapping.YPerDevice() });
-    if (hits.empty())
-        return {};
-    QStringList lines { SearchedName(chart_->search) + QStringLiteral(" = ") + PlainMhz(x)
-        + QStringLiteral(" MHz") };
-    for (const analysis::SpurHit& hit : hits) {
-        QString line = ProductLabel(*chart_, hit.product) + QStringLiteral(": ")
-            + PlainMhz(hit.frequency) + QStringLiteral(" MHz");
+    const analysis::Tolerance tolerance { HitPixels * mapping.XPerDevice(),
+        HitPixels * mapping.YPerDevice() };
+    // Every number to the decimals that a pixel of the view resolves.
+    const int decimals = DecimalsFor(std::min(mapping.XPerDevice(), mapping.YPerDevice()));
+    const auto mhz = [&](double value) {
+        return QString::fromStdString(analysis::FormatFixed(value, 0, decimals));
+    };
+    const auto span = [&](double low, double high) {
+        return QStringLiteral("%1 bis %2 MHz").arg(mhz(low), mhz(high));
+    };
+    const auto value = [&](const analysis::SpurHit& hit) {
+        QString text = mhz(hit.frequency) + QStringLiteral(" MHz");
         if (hit.at.low != hit.at.high)
-            line += QStringLiteral(" (hier %1 bis %2 MHz)")
-                        .arg(PlainMhz(hit.at.low), PlainMhz(hit.at.high));
+            text += QStringLiteral(" (hier ") + span(hit.at.low, hit.at.high) + QLatin1Char(')');
+        return text;
+    };
+
+    QStringList lines { SearchedName(chart_->search) + QStringLiteral(" = ") + mhz(x)
+        + QStringLiteral(" MHz") };
+    for (const analysis::SpurHit& hit : analysis::WantedHits(*chart_, x, y, tolerance))
+        lines << QStringLiteral("erwünscht: ") + ProductLabel(*chart_, hit.product)
+                + QStringLiteral(": ") + value(hit);
+    for (const analysis::SpurHit& hit : analysis::SpurHits(*chart_, x, y, tolerance)) {
+        QString line = ProductLabel(*chart_, hit.product) + QStringLiteral(": ") + value(hit);
+        if (chart_->rated)
+            line += QStringLiteral(", Unterdrückung ")
+                + (hit.product.rejectionDb ? DecibelText(*hit.product.rejectionDb)
+                                           : QStringLiteral("unbekannt"));
+        if (!chart_->traces[hit.trace].counts)
+            line += QStringLiteral(", zählt nicht");
         lines << line;
     }
-    return lines.join(QLatin1Char('\n'));
+    const analysis::MhzRange channel = analysis::ChannelAt(*chart_, x);
+    if (y >= channel.low - tolerance.y && y <= channel.high + tolerance.y)
+        lines << (chart_->channelSlope == 0 ? QStringLiteral("Nutzkanal: ")
+                                            : QStringLiteral("ZF-Durchlass (erwünscht): "))
+                + span(std::max(0.0, channel.low), channel.high);
+    for (const analysis::ForbiddenRange& range : chart_->plan.forbidden) {
+        if (x >= analysis::ToDouble(range.from) && x <= analysis::ToDouble(range.to))
+            lines << QStringLiteral("gesperrt: ")
+                    + span(analysis::ToDouble(range.from), analysis::ToDouble(range.to));
+    }
+    if (const analysis::FreeRange* free = analysis::FreeRangeAt(*chart_, x)) {
+        lines << QStringLiteral("frei: ")
+                + span(analysis::ToDouble(free->from), analysis::ToDouble(free->to));
+        const std::optional<analysis::Margin> margin = analysis::MarginNear(*chart_, x);
+        lines << (margin ? QStringLiteral("Abstand hier: %1 MHz zu %2")
+                               .arg(mhz(analysis::ToDouble(margin->mhz)),
+                                   ProductLabel(*chart_, margin->nearest))
+                         : QStringLiteral("Abstand hier: kein Störprodukt"));
+    }
+    return lines.size() > 1 ? lines.join(QLatin1Char('\n')) : QString();
 }
 
 bool SpurChartWidget::event(QEvent* event)
@@ -136,7 +192,7 @@ void SpurChartWidget::Repaint()
 {
     const double ratio = devicePixelRatioF();
     if (chart_) {
-        picture_ = SpurChartImage(*chart_, scene_, size(), ratio);
+        picture_ = SpurChartImage(*chart_, scene_, size(), ratio, &traces_);
     } else {
         picture_ = QImage(size() * ratio, QImage::Format_ARGB32_Premultiplied);
         picture_.setDevicePixelRatio(ratio);

@@ -21,7 +21,8 @@ public:
     explicit SpurChartWidget(QWidget* parent);
 
     // The chart shown, or none with a sentence in its place. The view is kept where the new chart
-    // has the same searched range and channel as the one before, and shows all of it otherwise.
+    // has the same searched range as the one before and its channel shows in the view, and shows
+    // all of it otherwise.
     void SetChart(std::optional<analysis::SpurChart> chart, const QString& sentence = {});
     void SetCursor(std::optional<double> x);
     void SetView(const ChartView& view);
@@ -57,6 +58,7 @@ private:
     QString sentence_;
     ChartScene scene_ {};
     QImage picture_;
+    TraceLayer traces_;
     // A press that may become a drag or a click.
     std::optional<QPointF> pressedAt_;
     ChartView pressedView_ {};

@@ -237,3 +237,68 @@ TEST(SpurChart, AHitInAStripIsAtThePointWithTheStripsValuesAtX)
 
 } // namespace
 } // namespace analysis
+
+namespace analysis {
+namespace {
+
+// Where a converter's wanted product brings the other input into the channel (as asked, without
+// the guard), worked out by hand: v = slope * x + k * o lies in the channel for some o of the
+// other input (reach) or for every o (whole).
+TEST(SpurChart, TheWantedProductsReachIsWhereItCarriesTheOtherInputIntoTheChannel)
+{
+    struct Case {
+        const char* name;
+        ConverterQuestion question;
+        std::vector<MhzRange> reach;
+        std::vector<MhzRange> whole;
+    };
+    const ConverterQuestion transverter = support::ConverterExample;
+    ConverterQuestion narrow = transverter;
+    narrow.channel = { Fraction(57, 2), Fraction(59, 2) };
+    narrow.guard = 1; // the guard widens only the forbidden ranges
+    ConverterQuestion loFixed = transverter;
+    loFixed.f1 = { 116, 116 };
+    loFixed.f2 = { 140, 150 };
+    loFixed.searched = SearchedInput::F2;
+    const ConverterQuestion upConverter { .f1 = { 10, 20 },
+        .f2 = { 100, 101 },
+        .channel = { 115, 116 },
+        .order = 3,
+        .wanted = { { 1, 1 } } };
+    ConverterQuestion beyondOrder = transverter;
+    beyondOrder.order = 1;
+    const Case cases[] = {
+        // 144 - x to 146 - x meets 28 to 30 from x = 114 to 118, lies in it at 116 alone.
+        { "the 2 m transverter", transverter, { { 114, 118 } }, { { 116, 116 } } },
+        // A channel 1 MHz wide takes no 2 MHz band whole.
+        { "a channel narrower than the band", narrow, { { 114.5, 117.5 } }, {} },
+        // A point as the other input: reach and whole are one, x - 116 from 28 to 30.
+        { "the LO fixed, F2 searched", loFixed, { { 144, 146 } }, { { 144, 146 } } },
+        // x + 100 to x + 101 in 115 to 116: some from 14 to 16, all at 15.
+        { "a sum", upConverter, { { 14, 16 } }, { { 15, 15 } } },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const SpurChart chart = std::get<SpurChart>(SpurChartOf(c.question));
+        ASSERT_EQ(chart.wantedReach.size(), 1u);
+        EXPECT_EQ(chart.wanted.size(), 2u) << "one trace for each sign";
+        const auto expectRanges
+            = [](const std::vector<MhzRange>& got, const std::vector<MhzRange>& want) {
+                  ASSERT_EQ(got.size(), want.size());
+                  for (std::size_t i = 0; i < got.size(); ++i) {
+                      EXPECT_NEAR(got[i].low, want[i].low, 1e-9);
+                      EXPECT_NEAR(got[i].high, want[i].high, 1e-9);
+                  }
+              };
+        expectRanges(chart.wantedReach.front().reach, c.reach);
+        expectRanges(chart.wantedReach.front().whole, c.whole);
+    }
+    const SpurChart beyond = std::get<SpurChart>(SpurChartOf(beyondOrder));
+    EXPECT_TRUE(beyond.wanted.empty()) << "f2 - f1 is of order 2, beyond the order 1";
+    EXPECT_TRUE(beyond.wantedReach.empty());
+    EXPECT_TRUE(std::get<SpurChart>(SpurChartOf(support::ReceiverExample)).wanted.empty())
+        << "the receiver's wanted response is its passband";
+}
+
+} // namespace
+} // namespace analysis

@@ -136,8 +136,8 @@ TEST_F(PlanWindowTest, ChartTableAndSolverAgreeOnEveryRange)
         ShowTab(c.tab);
         ExpectAnswers(*window_, c.question);
         const QImage& picture = Chart()->Picture();
-        // The free ranges are marked 4 pixels below the plot, which ends 52 above the bottom.
-        const int markRow = Chart()->height() - 52 + 4;
+        // The free ranges are marked 4 pixels below the plot, which ends 56 above the bottom.
+        const int markRow = Chart()->height() - 56 + 4;
         const QString description = Chart()->accessibleDescription();
 
         // Each row of the table stands for one range, in order, as the command line prints it.
@@ -379,7 +379,10 @@ TEST_F(PlanWindowTest, TheChartNamesWhatLiesUnderThePointerAndZoomsPansAndResets
     const QString tip = Chart()->ToolTipAt(onStrip);
     EXPECT_TRUE(tip.contains("3*f1 - 2*f2 (Ordnung 5): ")) << tip.toStdString();
     EXPECT_TRUE(tip.contains(" MHz (hier 2")) << tip.toStdString();
-    EXPECT_EQ(Chart()->ToolTipAt(QPointF(mapping.XToDevice(118), mapping.YToDevice(15))), "");
+    EXPECT_TRUE(Chart()
+                    ->ToolTipAt(QPointF(mapping.XToDevice(118), mapping.YToDevice(15)))
+                    .contains("\nfrei: 107."))
+        << "over free space, the free range";
     QHelpEvent help(QEvent::ToolTip, onStrip, Chart()->mapToGlobal(onStrip));
     QApplication::sendEvent(Chart(), &help);
     EXPECT_EQ(QToolTip::text(), tip);
@@ -425,8 +428,8 @@ TEST_F(PlanWindowTest, TheChartOnScreenIsTheChartFilesPicture)
     EXPECT_TRUE(Chart()->grab().toImage().convertToFormat(QImage::Format_ARGB32)
         == Chart()->Picture().convertToFormat(QImage::Format_ARGB32));
     // And the picture is the converter's chart: 106.33 MHz forbidden, 118.17 MHz free, seen
-    // just above the plot's bottom (52 pixels above the picture's), where no trace runs.
-    const int row = size.height() - 52 - 10;
+    // just above the plot's bottom (56 pixels above the picture's), where no trace runs.
+    const int row = size.height() - 56 - 10;
     EXPECT_TRUE(
         IsReddish(Chart()->Picture().pixelColor(ColumnOf(106.33, 99.1, 130.9, size.width()), row)));
     EXPECT_TRUE(

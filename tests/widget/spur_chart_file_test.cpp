@@ -39,10 +39,10 @@ bool IsUnshaded(const QColor& c)
 {
     return std::abs(c.red() - c.green()) <= 3 && std::abs(c.green() - c.blue()) <= 3;
 }
-// The strips of order 5, in a colour of much more blue than red.
+// The strips of order 5, in an olive: red and green alike, much more than blue.
 bool IsOrderFiveStrip(const QColor& c)
 {
-    return c.blue() - c.red() >= 25;
+    return c.red() - c.blue() >= 25 && std::abs(c.red() - c.green()) <= 6;
 }
 
 class SpurChartFile : public ::testing::Test {
@@ -78,7 +78,7 @@ TEST_F(SpurChartFile, TheQuestionsFileHasTheDefaultSizeTheWholeRangeAndTheQuesti
                                 .convertToFormat(QImage::Format_ARGB32);
     EXPECT_TRUE(written.copy(QRect(QPoint(0, TitleHeight), chartSize)) == untitled);
     EXPECT_EQ(ChartTitle(ConverterExample),
-        "quirnax --plan 100:130 144:146 --band 28:30 --order 5 --wanted \"f1 - f2\" --search f1");
+        "quirnax --plan 100:130 144:146 --band 28:30 --order 5 --wanted \"f2 - f1\" --search f1");
     bool titled = false;
     for (int x = 0; x < written.width() && !titled; ++x)
         titled = written.pixelColor(x, TitleHeight / 2).value() < 128;
@@ -96,7 +96,7 @@ TEST_F(SpurChartFile, TheQuestionsFileHasTheDefaultSizeTheWholeRangeAndTheQuesti
     QFile svg(Path("plan.svg"));
     ASSERT_TRUE(svg.open(QIODevice::ReadOnly));
     EXPECT_TRUE(svg.readAll().contains(
-        "<title>quirnax --plan 100:130 144:146 --band 28:30 --order 5 --wanted \"f1 - f2\" "
+        "<title>quirnax --plan 100:130 144:146 --band 28:30 --order 5 --wanted \"f2 - f1\" "
         "--search f1</title>"));
 }
 
@@ -127,9 +127,9 @@ TEST_F(SpurChartFile, SvgAndPdfShowTheSamePicture)
 
 // The worked examples at 1000x640 pixels, their columns and rows worked out by hand from the
 // chart's layout: the plot from x = 74 to 982 (74 pixels left for the axis, 18 right) and from
-// y = 34 (the legend's one line, 10 + 18 pixels, and 6 more) to 588 (52 pixels below it); x the
+// y = 34 (the legend's one line, 10 + 18 pixels, and 6 more) to 584 (56 pixels below it); x the
 // searched range with 3 % of its width on each side, y from 0 to 1.5 times the channel's top.
-// The converter: x from 99.1 to 130.9 MHz, 908 / 31.8 pixels a MHz; y from 0 to 45 MHz, 554 / 45
+// The converter: x from 99.1 to 130.9 MHz, 908 / 31.8 pixels a MHz; y from 0 to 45 MHz, 550 / 45
 // pixels a MHz. The receiver: x from -3.17 to 144.17 MHz, 908 / 147.34 pixels a MHz.
 struct ShadedColumns {
     const char* name;
@@ -185,15 +185,16 @@ void ExpectWorkedPixels(const QImage& image, const WorkedChart& worked)
     }
     if (std::string_view(worked.name) != "converter")
         return;
-    // 3*f1 - 2*f2 at F1 = 102 MHz (column 156.81) runs from 14 MHz (row 415.64) to 18 MHz
-    // (row 366.40); the strip's edges are lines of a pixel that rise 1.29 rows a column, so in
-    // column 156, from 101.97 to 102.01 MHz, they lie in rows 366 and 415; rows 364 and 418
-    // outside them show the background (a PDF viewer smooths the edges over a row further).
+    // 3*f1 - 2*f2 at F1 = 102 MHz (column 156.81) runs from 14 MHz (row 412.89) to 18 MHz
+    // (row 364.00); the strip's edges are lines of a pixel that rise 1.28 rows a column, so in
+    // column 156, from 101.97 to 102.01 MHz, the upper one crosses rows 363.75 to 365.04 and the
+    // lower one rows 412.64 to 413.93; rows 361 and 417 outside them show the background (a PDF
+    // viewer smooths the edges over a row further).
     const int column = 156;
-    for (int row : { 366, 390, 415 })
+    for (int row : { 364, 390, 412 })
         EXPECT_TRUE(IsOrderFiveStrip(image.pixelColor(column, row)))
             << "row " << row << " " << ::testing::PrintToString(image.pixelColor(column, row));
-    for (int row : { 364, 418 })
+    for (int row : { 361, 417 })
         EXPECT_TRUE(IsWhite(image.pixelColor(column, row)))
             << "row " << row << " " << ::testing::PrintToString(image.pixelColor(column, row));
 }
