@@ -235,7 +235,11 @@ void PlanWindow::Present()
         placed_ = true;
         // Placed once shown, when the frame that the window manager adds is known.
         if (main && main != this) {
-            const QSize frame = frameGeometry().size() - size();
+            QSize frame = frameGeometry().size() - size();
+            // Some window managers add the frame only after the window is mapped: then its frame
+            // is taken to be the main window's, which the same window manager framed.
+            if (frame.isNull())
+                frame = main->frameGeometry().size() - main->size();
             const QRect place = BesideRect(
                 main->frameGeometry(), size() + frame, main->screen()->availableGeometry());
             resize(place.size() - frame);
