@@ -56,7 +56,7 @@ constexpr Choice SearchedChoices[] = {
 // Automatic leaves the signal to the planner: the input that is not searched.
 constexpr int AutomaticSignal = -1;
 constexpr Choice SignalChoices[] = {
-    { "automatisch: der nicht gesuchte Eingang", "automatisch", AutomaticSignal },
+    { "automatisch", "automatisch", AutomaticSignal },
     { "F1", "F1", static_cast<int>(SearchedInput::F1) },
     { "F2", "F2", static_cast<int>(SearchedInput::F2) },
 };
@@ -130,7 +130,7 @@ const FieldRow<C> ConverterRows[] = {
         LevelPart::Threshold },
     { { "signalEingang", "Signal", "Signal-Eingang",
           "Welcher Eingang das Signal ist, dessen Oberwelle die Zeile der Tabelle wählt; die des "
-          "anderen wählt die Spalte.",
+          "anderen wählt die Spalte. Automatisch: der Eingang, der nicht gesucht wird.",
           Reader::Choice, "automatisch", SignalChoices, nullptr, LevelsGroup },
         LevelPart::Signal },
 };

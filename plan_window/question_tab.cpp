@@ -18,6 +18,7 @@ namespace {
 
 constexpr int MRole = Qt::UserRole;
 constexpr int NRole = Qt::UserRole + 1;
+constexpr int WantedRowsShown = 8;
 
 bool IsFrequency(Reader reader)
 {
@@ -75,6 +76,9 @@ QuestionTab::QuestionTab(Tab tab, QWidget* parent)
             products_ = new QListWidget(this);
             products_->setObjectName(name);
             products_->setAccessibleName(Text(field.accessibleName));
+            // The form scrolls rather than squeeze the list to a few rows.
+            products_->setMinimumHeight(WantedRowsShown * (products_->fontMetrics().height() + 2)
+                + 2 * products_->frameWidth());
             connect(products_, &QListWidget::itemChanged, this, &QuestionTab::Changed);
             control = products_;
         }

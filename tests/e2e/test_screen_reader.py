@@ -371,7 +371,7 @@ class PlanningWindowRead(unittest.TestCase):
         ("Signalpegel (dBm)", "text", "in dBm"),
         ("Schwelle (dB)", "text", "in dB"),
         # A combo box reads its entry as its name.
-        ("automatisch: der nicht gesuchte Eingang", "combo box", "Zeile der Tabelle"),
+        ("automatisch", "combo box", "Zeile der Tabelle"),
     ]
 
     @classmethod
