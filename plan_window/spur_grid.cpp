@@ -77,10 +77,16 @@ SpurGrid::SpurGrid(const QString& objectName, const QString& accessibleName, QWi
 
 GridCells SpurGrid::Cells() const
 {
-    GridCells cells(static_cast<std::size_t>(table_->rowCount()));
-    for (int r = 0; r < table_->rowCount(); ++r) {
-        for (int c = 0; c < table_->columnCount(); ++c) {
-            const QTableWidgetItem* item = table_->item(r, c);
+    return Cells(
+        QTableWidgetSelectionRange(0, 0, table_->rowCount() - 1, table_->columnCount() - 1));
+}
+
+GridCells SpurGrid::Cells(const QTableWidgetSelectionRange& range) const
+{
+    GridCells cells(static_cast<std::size_t>(std::max(range.rowCount(), 0)));
+    for (int r = 0; r < range.rowCount(); ++r) {
+        for (int c = 0; c < range.columnCount(); ++c) {
+            const QTableWidgetItem* item = table_->item(range.topRow() + r, range.leftColumn() + c);
             cells[static_cast<std::size_t>(r)].push_back(
                 item ? item->text().trimmed().toStdString() : std::string());
         }
@@ -119,12 +125,43 @@ void SpurGrid::SetText(const std::string& text)
 
 bool SpurGrid::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == table_ && event->type() == QEvent::KeyPress
-        && static_cast<QKeyEvent*>(event)->matches(QKeySequence::Paste)) {
-        Paste(QApplication::clipboard()->text());
+    if (watched != table_
+        || (event->type() != QEvent::KeyPress && event->type() != QEvent::ShortcutOverride))
+        return HintedField::eventFilter(watched, event);
+    const auto* key = static_cast<QKeyEvent*>(event);
+    const bool copy = key->matches(QKeySequence::Copy);
+    if (!copy && !key->matches(QKeySequence::Paste))
+        return HintedField::eventFilter(watched, event);
+    // Copy and paste are the grid's own while it has the focus, not the window's actions.
+    if (event->type() == QEvent::ShortcutOverride) {
+        event->accept();
         return true;
     }
-    return HintedField::eventFilter(watched, event);
+    if (copy)
+        Copy();
+    else
+        Paste(QApplication::clipboard()->text());
+    return true;
+}
+
+void SpurGrid::Copy() const
+{
+    const QList<QTableWidgetSelectionRange> ranges = table_->selectedRanges();
+    if (ranges.isEmpty())
+        return;
+    // The rectangle around every selected cell, as a spreadsheet takes it.
+    int top = ranges.front().topRow();
+    int left = ranges.front().leftColumn();
+    int bottom = ranges.front().bottomRow();
+    int right = ranges.front().rightColumn();
+    for (const QTableWidgetSelectionRange& range : ranges) {
+        top = std::min(top, range.topRow());
+        left = std::min(left, range.leftColumn());
+        bottom = std::max(bottom, range.bottomRow());
+        right = std::max(right, range.rightColumn());
+    }
+    QApplication::clipboard()->setText(QString::fromStdString(
+        GridText(Cells(QTableWidgetSelectionRange(top, left, bottom, right)))));
 }
 
 void SpurGrid::Paste(const QString& text)

@@ -2,7 +2,7 @@
 // harmonics from 0, columns the LO's. A cell that does not read as a rejection is marked, with
 // its fault as its tooltip; the field's hint below is the tab's (question_tab.h). Cells copied
 // from a spreadsheet (tab-separated lines) paste from the current cell on, the grid growing to
-// take them.
+// take them; the selected cells copy the same way.
 #pragma once
 
 #include "plan_window/frequency_field.h"
@@ -33,6 +33,9 @@ protected:
 
 private:
     GridCells Cells() const;
+    GridCells Cells(const QTableWidgetSelectionRange& range) const;
+    // The selected cells to the clipboard as tab-separated lines, which Paste reads back.
+    void Copy() const;
     void Paste(const QString& text);
     void Resize();
     // Marks the cell where its text does not read, and clears the mark where it does.

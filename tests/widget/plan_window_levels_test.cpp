@@ -225,6 +225,17 @@ TEST_F(PlanLevelsTest, CellsFromASpreadsheetPasteFromTheCurrentCellOn)
     EXPECT_EQ(Cell(2, 3), "62") << "the rest stays";
 }
 
+TEST_F(PlanLevelsTest, SelectedCellsCopyAsASpreadsheetTakesThemNotTheRangeTable)
+{
+    ASSERT_TRUE(window_->LoadSpurTable(Example));
+    Grid()->setFocus();
+    Grid()->setRangeSelected(QTableWidgetSelectionRange(2, 3, 3, 4), true);
+    QApplication::clipboard()->clear();
+    QTest::keySequence(Grid(), QKeySequence::Copy);
+    EXPECT_EQ(QApplication::clipboard()->text(), "62\t68\n74\t75");
+    EXPECT_NE(Status(), "Tabelle kopiert.") << "the window's copy of the range table ran";
+}
+
 TEST_F(PlanLevelsTest, TheSavedTableReadsBackTheSame)
 {
     ASSERT_TRUE(window_->LoadSpurTable(Example));
