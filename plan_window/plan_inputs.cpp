@@ -2,6 +2,8 @@
 
 #include "analysis/exact_numbers.h"
 #include "analysis/mixer_products.h"
+#include "analysis/numbers.h"
+#include "plan_window/spur_table_text.h"
 
 #include <algorithm>
 #include <charconv>
@@ -33,10 +35,14 @@ template <class Question> constexpr RangeEnd<Question> To(Interval Question::*ra
     return { range, true };
 }
 
+// The part of the question's levels that a field sets.
+enum class LevelPart { Table, Reference, SignalLevel, Threshold, Signal };
+
 // The question's member that a field sets.
 template <class Question>
 using Member = std::variant<Fraction Question::*, RangeEnd<Question>, int Question::*,
-    SearchedInput Question::*, LoSide Question::*, decltype(ConverterQuestion::wanted) Question::*>;
+    SearchedInput Question::*, LoSide Question::*, decltype(ConverterQuestion::wanted) Question::*,
+    LevelPart>;
 
 template <class Question> struct FieldRow {
     Field field;
@@ -44,6 +50,13 @@ template <class Question> struct FieldRow {
 };
 
 constexpr Choice SearchedChoices[] = {
+    { "F1", "F1", static_cast<int>(SearchedInput::F1) },
+    { "F2", "F2", static_cast<int>(SearchedInput::F2) },
+};
+// Automatic leaves the signal to the planner: the input that is not searched.
+constexpr int AutomaticSignal = -1;
+constexpr Choice SignalChoices[] = {
+    { "automatisch", "automatisch", AutomaticSignal },
     { "F1", "F1", static_cast<int>(SearchedInput::F1) },
     { "F2", "F2", static_cast<int>(SearchedInput::F2) },
 };
@@ -96,6 +109,30 @@ const FieldRow<C> ConverterRows[] = {
           "Störer.",
           Reader::Products, "1,-1" },
         &C::wanted },
+    { { "umsetzerSpurtabelle", "Spurtabelle", "Spurtabelle",
+          "Unterdrückung jedes Produkts in dB unter dem Nutzprodukt: Zeilen die Oberwellen des "
+          "Signals, Spalten die des LO; leer, wo unbekannt.",
+          Reader::SpurGrid, "", {}, nullptr, LevelsGroup },
+        LevelPart::Table },
+    { { "umsetzerBezugspegel", "Bezugspegel in dBm", "Bezugspegel (dBm)",
+          "Signalpegel in dBm, bei dem die Tabelle gemessen wurde; leer, wo unbekannt.",
+          Reader::Decibels, "", {}, nullptr, LevelsGroup },
+        LevelPart::Reference },
+    { { "umsetzerSignalpegel", "Signalpegel in dBm", "Signalpegel (dBm)",
+          "Pegel des Signals in dBm; ein stärkeres Signal hebt seine Oberwellen-Produkte. Leer: "
+          "der Bezugspegel der Tabelle.",
+          Reader::Decibels, "", {}, nullptr, LevelsGroup },
+        LevelPart::SignalLevel },
+    { { "umsetzerSchwelle", "Schwelle in dB", "Schwelle (dB)",
+          "Ein Produkt sperrt, wenn seine Unterdrückung in dB unter der Schwelle liegt oder "
+          "unbekannt ist. Leer: jedes Produkt sperrt.",
+          Reader::Decibels, "", {}, nullptr, LevelsGroup },
+        LevelPart::Threshold },
+    { { "signalEingang", "Signal", "Signal-Eingang",
+          "Welcher Eingang das Signal ist, dessen Oberwelle die Zeile der Tabelle wählt; die des "
+          "anderen wählt die Spalte. Automatisch: der Eingang, der nicht gesucht wird.",
+          Reader::Choice, "automatisch", SignalChoices, nullptr, LevelsGroup },
+        LevelPart::Signal },
 };
 
 using R = ReceiverIfQuestion;
@@ -128,6 +165,25 @@ const FieldRow<R> ReceiverRows[] = {
           "Ob der LO über oder unter der Empfangsfrequenz liegt.", Reader::Choice, "oberhalb",
           LoChoices, "lo" },
         &R::lo },
+    { { "empfaengerSpurtabelle", "Spurtabelle", "Spurtabelle",
+          "Unterdrückung jedes Produkts in dB unter dem Nutzprodukt: Zeilen die Oberwellen der "
+          "HF, Spalten die des LO; leer, wo unbekannt.",
+          Reader::SpurGrid, "", {}, nullptr, LevelsGroup },
+        LevelPart::Table },
+    { { "empfaengerBezugspegel", "Bezugspegel in dBm", "Bezugspegel (dBm)",
+          "HF-Pegel in dBm, bei dem die Tabelle gemessen wurde; leer, wo unbekannt.",
+          Reader::Decibels, "", {}, nullptr, LevelsGroup },
+        LevelPart::Reference },
+    { { "empfaengerSignalpegel", "Signalpegel in dBm", "Signalpegel (dBm)",
+          "Pegel des Empfangssignals in dBm; ein stärkeres Signal hebt seine "
+          "Oberwellen-Produkte. Leer: der Bezugspegel der Tabelle.",
+          Reader::Decibels, "", {}, nullptr, LevelsGroup },
+        LevelPart::SignalLevel },
+    { { "empfaengerSchwelle", "Schwelle in dB", "Schwelle (dB)",
+          "Ein Produkt sperrt, wenn seine Unterdrückung in dB unter der Schwelle liegt oder "
+          "unbekannt ist. Leer: jedes Produkt sperrt.",
+          Reader::Decibels, "", {}, nullptr, LevelsGroup },
+        LevelPart::Threshold },
 };
 
 const std::string Missing = "Bitte eine Frequenz in MHz eingeben.";
@@ -137,6 +193,8 @@ const std::string Negative = "Darf nicht unter 0 MHz liegen.";
 const std::string NotAbove = "Muss über dem Wert vor „bis“ liegen.";
 const std::string Below = "Darf nicht unter dem Wert vor „bis“ liegen.";
 const std::string NotAnOrder = "Eine Ordnung von 1 bis 25.";
+const std::string NotALevel = "Keine Zahl; leer lassen, wo keine gilt.";
+const std::string NoReference = "Braucht den Bezugspegel der Spurtabelle.";
 
 bool Blank(const std::string& text)
 {
@@ -180,11 +238,31 @@ template <class Question> bool Searched(const Question& question, Interval Quest
 // and F2's the searched input chosen.
 template <class Question> class Reading {
 public:
+    // The table alone: its grid and its reference level.
+    std::optional<analysis::SpurTable> ReadTable(
+        std::span<const FieldRow<Question>> rows, const std::vector<std::string>& values)
+    {
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            const auto* part = std::get_if<LevelPart>(&rows[i].member);
+            if (part && (*part == LevelPart::Table || *part == LevelPart::Reference))
+                ReadField(rows[i].field, rows[i].member, values[i]);
+        }
+        if (!hints_.empty() || !table_)
+            return std::nullopt;
+        return levels_.table;
+    }
+
     std::variant<analysis::PlanQuestion, std::vector<FieldHint>> Read(
         std::span<const FieldRow<Question>> rows, const std::vector<std::string>& values)
     {
         for (std::size_t i = 0; i < rows.size(); ++i)
             ReadField(rows[i].field, rows[i].member, values[i]);
+        // Levels apply with a table only; a signal level is measured against its reference.
+        if (table_) {
+            if (levels_.signalLevelDbm && !levels_.table.referenceDbm)
+                Fault(*signalLevelField_, NoReference);
+            question_.levels = levels_;
+        }
         if (!hints_.empty())
             return std::move(hints_);
         return analysis::PlanQuestion(question_);
@@ -220,6 +298,52 @@ private:
             question_.*std::get<decltype(ConverterQuestion::wanted) Question::*>(member)
                 = ProductsOf(text);
             return;
+        case Reader::SpurGrid:
+            return ReadGrid(field, text);
+        case Reader::Decibels:
+            return ReadLevel(field, std::get<LevelPart>(member), text);
+        }
+    }
+
+    void ReadGrid(const Field& field, const std::string& text)
+    {
+        const GridCells cells = GridCellsOf(text);
+        const auto read = ReadCells(cells);
+        if (const auto* bad = std::get_if<std::vector<BadCell>>(&read)) {
+            const BadCell& first = bad->front();
+            Fault(field,
+                "Signal " + std::to_string(first.row) + ", LO " + std::to_string(first.column)
+                    + ": " + first.fault);
+            return;
+        }
+        levels_.table.rejections = std::get<0>(read);
+        table_ = !cells.empty() && !cells.front().empty();
+    }
+
+    void ReadLevel(const Field& field, LevelPart part, const std::string& text)
+    {
+        if (part == LevelPart::SignalLevel)
+            signalLevelField_ = &field;
+        std::optional<double> level;
+        if (!Blank(text)) {
+            level = analysis::ReadNumber(text);
+            if (!level) {
+                Fault(field, NotALevel);
+                return;
+            }
+        }
+        switch (part) {
+        case LevelPart::Reference:
+            levels_.table.referenceDbm = level;
+            break;
+        case LevelPart::SignalLevel:
+            levels_.signalLevelDbm = level;
+            break;
+        case LevelPart::Threshold:
+            levels_.thresholdDb = level;
+            break;
+        default:
+            break;
         }
     }
 
@@ -274,6 +398,10 @@ private:
             = chosen == field.choices.end() ? field.choices.front().value : chosen->value;
         if (const auto* searched = std::get_if<SearchedInput Question::*>(&member))
             question_.*(*searched) = static_cast<SearchedInput>(value);
+        else if (std::holds_alternative<LevelPart>(member))
+            levels_.signal = value == AutomaticSignal
+                ? std::nullopt
+                : std::optional(static_cast<SearchedInput>(value));
         else
             question_.*std::get<LoSide Question::*>(member) = static_cast<LoSide>(value);
     }
@@ -287,6 +415,9 @@ private:
     Question question_;
     std::vector<FieldHint> hints_;
     bool fromRead_ = false;
+    analysis::PlanLevels levels_;
+    bool table_ = false; // the grid has cells
+    const Field* signalLevelField_ = nullptr;
 };
 
 template <class Question> std::vector<Field> FieldsIn(std::span<const FieldRow<Question>> rows)
@@ -295,6 +426,20 @@ template <class Question> std::vector<Field> FieldsIn(std::span<const FieldRow<Q
     for (const FieldRow<Question>& row : rows)
         fields.push_back(row.field);
     return fields;
+}
+
+template <class Question>
+std::vector<std::string> PutTable(std::span<const FieldRow<Question>> rows,
+    std::vector<std::string> values, const analysis::SpurTable& table)
+{
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const auto* part = std::get_if<LevelPart>(&rows[i].member);
+        if (part && *part == LevelPart::Table)
+            values[i] = GridText(CellsOf(table));
+        else if (part && *part == LevelPart::Reference)
+            values[i] = table.referenceDbm ? DecibelText(*table.referenceDbm) : std::string();
+    }
+    return values;
 }
 
 } // namespace
@@ -347,6 +492,11 @@ std::vector<std::string> FieldsAtFault(analysis::PlanRefusal refusal)
         return { "zfVon", "bandbreite", "empfaengerSchutz" };
     case PlanRefusal::LowLoNotAboveZero:
         return { "bandVon", "zfBis", "loLage" };
+    case PlanRefusal::SignalLevelWithoutReference:
+        return { "umsetzerSignalpegel", "umsetzerBezugspegel", "empfaengerSignalpegel",
+            "empfaengerBezugspegel" };
+    case PlanRefusal::InvalidSignal:
+        return { "signalEingang" };
     default:
         return {};
     }
@@ -358,6 +508,21 @@ std::variant<analysis::PlanQuestion, std::vector<FieldHint>> ReadQuestion(
     if (tab == Tab::Receiver)
         return Reading<R>().Read(ReceiverRows, values);
     return Reading<C>().Read(ConverterRows, values);
+}
+
+std::optional<analysis::SpurTable> SpurTableOf(Tab tab, const std::vector<std::string>& values)
+{
+    if (tab == Tab::Receiver)
+        return Reading<R>().ReadTable(ReceiverRows, values);
+    return Reading<C>().ReadTable(ConverterRows, values);
+}
+
+std::vector<std::string> WithSpurTable(
+    Tab tab, std::vector<std::string> values, const analysis::SpurTable& table)
+{
+    if (tab == Tab::Receiver)
+        return PutTable<R>(ReceiverRows, std::move(values), table);
+    return PutTable<C>(ConverterRows, std::move(values), table);
 }
 
 } // namespace plan_window

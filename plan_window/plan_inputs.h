@@ -6,6 +6,7 @@
 
 #include "analysis/frequency_plan.h"
 
+#include <optional>
 #include <span>
 #include <string>
 #include <variant>
@@ -24,6 +25,8 @@ enum class Reader {
     Order, // a spin box of the order
     Choice, // a combo box of the field's choices
     Products, // the products up to the order, each checkable: the wanted ones
+    SpurGrid, // the spur table's cells (spur_table_text.h's GridText): no table where it is empty
+    Decibels, // a level in dBm or dB, any sign; empty where there is none
 };
 
 // An entry of a combo box: its text, its value in the settings and in the question.
@@ -44,7 +47,11 @@ struct Field {
     const char* first; // the value on a first start, as the settings hold it
     std::span<const Choice> choices = {};
     const char* formerKey = nullptr; // the settings key of earlier versions
+    const char* group = nullptr; // the titled group the field sits in, none for the form's own
 };
+
+// The group of the fields that judge products by level: the spur table and the levels.
+inline constexpr const char* LevelsGroup = "Pegel";
 
 // The two tabs, by the key under which the settings keep each.
 enum class Tab { Converter, Receiver };
@@ -70,5 +77,12 @@ std::vector<std::string> FieldsAtFault(analysis::PlanRefusal refusal);
 // below F2, a bandwidth wider than the band, ...).
 std::variant<analysis::PlanQuestion, std::vector<FieldHint>> ReadQuestion(
     Tab tab, const std::vector<std::string>& values);
+
+// The spur table that the tab's fields give: its grid and its reference level. Nothing where the
+// grid is empty, or a cell or the reference level does not read.
+std::optional<analysis::SpurTable> SpurTableOf(Tab tab, const std::vector<std::string>& values);
+// The values with the table in its grid and its reference level in its field.
+std::vector<std::string> WithSpurTable(
+    Tab tab, std::vector<std::string> values, const analysis::SpurTable& table);
 
 } // namespace plan_window

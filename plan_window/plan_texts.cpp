@@ -97,6 +97,49 @@ QString RefusalText(analysis::PlanRefusal refusal)
     return QStringLiteral("Diese Frage kann der Planer nicht beantworten.");
 }
 
+QString SpurTableErrorText(const analysis::SpurTableError& error)
+{
+    using analysis::SpurTableFault;
+    const QString found = QString::fromStdString(error.text);
+    QString what;
+    switch (error.fault) {
+    case SpurTableFault::UnclosedQuote:
+        what = QStringLiteral("Anführungszeichen nicht geschlossen");
+        break;
+    case SpurTableFault::MisplacedQuote:
+        what = QStringLiteral("Anführungszeichen an falscher Stelle");
+        break;
+    case SpurTableFault::ReferenceNotANumber:
+        what = QStringLiteral("Bezugspegel „%1“ ist keine Zahl").arg(found);
+        break;
+    case SpurTableFault::NoHeader:
+        what = QStringLiteral("keine Kopfzeile mit den Oberwellen des LO");
+        break;
+    case SpurTableFault::NoLoHarmonic:
+        what = QStringLiteral("die Kopfzeile nennt keine Oberwelle des LO");
+        break;
+    case SpurTableFault::LoHarmonicOutOfTurn:
+        what = QStringLiteral("„%1“ statt der LO-Oberwelle %2").arg(found).arg(error.expected);
+        break;
+    case SpurTableFault::NoRows:
+        what = QStringLiteral("keine Zeile unter der Kopfzeile");
+        break;
+    case SpurTableFault::SignalHarmonicOutOfTurn:
+        what = QStringLiteral("„%1“ statt der Signal-Oberwelle %2").arg(found).arg(error.expected);
+        break;
+    case SpurTableFault::RowLongerThanHeader:
+        what = QStringLiteral("Zeile länger als die Kopfzeile mit %1 Feldern").arg(error.expected);
+        break;
+    case SpurTableFault::CellNotANumber:
+        what = QStringLiteral("„%1“ ist keine Zahl").arg(found);
+        break;
+    case SpurTableFault::NegativeCell:
+        what = QStringLiteral("%1 dB liegt unter 0").arg(found);
+        break;
+    }
+    return QStringLiteral("Zeile %1: %2.").arg(error.line).arg(what);
+}
+
 QString PlanHelpHtml()
 {
     return QStringLiteral(
@@ -134,6 +177,14 @@ QString PlanHelpHtml()
         "andere Eingang kommt mit: sein Wert oder die Mitte seines Bereichs; beim Empfänger "
         "werden F1 und F2 Signal (Bandmitte) und Oszillator. „Abstand“ ist der "
         "Abstand des nächsten Störprodukts vom Kanal beim Vorschlag.</p>"
+        "<h4>Pegel</h4>"
+        "<p>Eine Spurtabelle aus dem Datenblatt des Mischers sagt für jede Oberwelle des Signals "
+        "(Zeilen) und des LO (Spalten), wie viele dB das Produkt unter dem Nutzprodukt liegt; "
+        "leere Zellen sind unbekannt. Mit einer Schwelle sperrt nur ein Produkt, das weniger "
+        "unterdrückt ist oder unbekannt. Ein Signalpegel über dem Bezugspegel der Tabelle hebt "
+        "die Produkte der s-ten Oberwelle um (s − 1) dB je dB. „Pegelabstand“ nennt für einen "
+        "freien Bereich die kleinste Unterdrückung der Produkte, die ihn noch treffen, für einen "
+        "gesperrten die der sperrenden Produkte.</p>"
         "<h4>Speichern</h4>"
         "<p>Gespeicherte Diagramme tragen oben die Frage als Befehlszeile, die sie erneut "
         "stellt. Die Tabelle lässt sich nach jeder Spalte sortieren und als CSV speichern.</p>");

@@ -31,6 +31,9 @@ QString PlainMhz(const analysis::Fraction& value);
 // The planning window's help page as HTML: the two questions and how to read the chart.
 QString PlanHelpHtml();
 
+// What is wrong with a spur table's file, with its line: "Zeile 4: „x“ ist keine Zahl."
+QString SpurTableErrorText(const analysis::SpurTableError& error);
+
 // Why a question cannot be planned, in a sentence.
 QString RefusalText(analysis::PlanRefusal refusal);
 

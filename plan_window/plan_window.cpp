@@ -9,6 +9,7 @@
 #include "plan_window/range_table.h"
 #include "plan_window/spur_chart_file.h"
 #include "plan_window/spur_chart_widget.h"
+#include "plan_window/spur_table_text.h"
 #include "plan_window/window_place.h"
 #include "toolkit/qt/whole_file.h"
 
@@ -18,6 +19,7 @@
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QGraphicsOpacityEffect>
 #include <QHBoxLayout>
@@ -49,6 +51,7 @@ constexpr int ReceiverPage = 1;
 const QString ConverterGroup = QStringLiteral("Umsetzer");
 const QString ReceiverGroup = QStringLiteral("Empfaenger");
 const QString FormerReceiverPage = QStringLiteral("Empfänger-ZF");
+const QString SpurTablePathKey = QStringLiteral("spurtabelleDatei");
 
 QSettings ProgramSettings()
 {
@@ -89,6 +92,8 @@ QString ChartDescription(const analysis::SpurChart& chart)
 const QString ChartFilters[] = { QStringLiteral("PNG-Bild (*.png)"),
     QStringLiteral("SVG-Grafik (*.svg)"), QStringLiteral("PDF-Dokument (*.pdf)") };
 const QString CsvFilter = QStringLiteral("CSV-Tabelle (*.csv)");
+const QString AnyFileFilter = QStringLiteral("Alle Dateien (*)");
+const QString SpurTableName = QStringLiteral("Spurtabelle.csv");
 constexpr int StatusMilliseconds = 5000;
 constexpr int SplitterHandleWidth = 9;
 
@@ -203,6 +208,10 @@ PlanWindow::PlanWindow(InputSender sender, QWidget* parent)
         statusBar_->showMessage(QStringLiteral("Tabelle kopiert."), StatusMilliseconds);
     });
     connect(chart_, &SpurChartWidget::ValueClicked, this, &PlanWindow::ChooseValue);
+    for (QuestionTab* tab : { converter_, receiver_ }) {
+        connect(tab, &QuestionTab::LoadSpurTableAsked, this, &PlanWindow::LoadSpurTableWithDialog);
+        connect(tab, &QuestionTab::SaveSpurTableAsked, this, &PlanWindow::SaveSpurTableWithDialog);
+    }
     Recompute();
 }
 
@@ -226,7 +235,11 @@ void PlanWindow::Present()
         placed_ = true;
         // Placed once shown, when the frame that the window manager adds is known.
         if (main && main != this) {
-            const QSize frame = frameGeometry().size() - size();
+            QSize frame = frameGeometry().size() - size();
+            // Some window managers add the frame only after the window is mapped: then its frame
+            // is taken to be the main window's, which the same window manager framed.
+            if (frame.isNull())
+                frame = main->frameGeometry().size() - main->size();
             const QRect place = BesideRect(
                 main->frameGeometry(), size() + frame, main->screen()->availableGeometry());
             resize(place.size() - frame);
@@ -237,10 +250,15 @@ void PlanWindow::Present()
     activateWindow();
 }
 
+QuestionTab* PlanWindow::ShownTab() const
+{
+    return tabs_->currentIndex() == ReceiverPage ? receiver_ : converter_;
+}
+
 void PlanWindow::Recompute()
 {
     const bool receiver = tabs_->currentIndex() == ReceiverPage;
-    QuestionTab* tab = receiver ? receiver_ : converter_;
+    QuestionTab* tab = ShownTab();
     const auto read = ReadQuestion(receiver ? Tab::Receiver : Tab::Converter, tab->Values());
     if (const auto* hints = std::get_if<std::vector<FieldHint>>(&read)) {
         question_.reset();
@@ -266,9 +284,12 @@ void PlanWindow::ShowChart(analysis::SpurChart chart)
     SetStale(false);
     ShowSummary(Summary(chart));
     chart_->setAccessibleDescription(ChartDescription(chart));
+    const bool levels
+        = std::visit([](const auto& question) { return question.levels.has_value(); }, *question_);
     table_->ShowPlan(chart,
         analysis::ProposalsOf(
-            std::get<analysis::PlanForms>(analysis::FormsOf(*question_)), chart.plan));
+            std::get<analysis::PlanForms>(analysis::FormsOf(*question_)), chart.plan),
+        levels);
     chart_->SetChart(std::move(chart));
     ShowCursor();
 }
@@ -418,9 +439,27 @@ void PlanWindow::SaveTableWithDialog()
     AskForFile(Saving::Table);
 }
 
+void PlanWindow::LoadSpurTableWithDialog()
+{
+    AskForFile(Saving::LoadSpurTable);
+}
+
+void PlanWindow::SaveSpurTableWithDialog()
+{
+    if (!ShownTab()->SpurTableShown()) {
+        statusBar_->showMessage(
+            QStringLiteral("Keine Spurtabelle zu speichern: die Tabelle ist leer oder hat "
+                           "ungültige Zellen."),
+            StatusMilliseconds);
+        return;
+    }
+    AskForFile(Saving::SpurTable);
+}
+
 void PlanWindow::AskForFile(Saving saving)
 {
-    if (!question_) {
+    const bool spurTable = saving == Saving::SpurTable || saving == Saving::LoadSpurTable;
+    if (!question_ && !spurTable) {
         statusBar_->showMessage(
             QStringLiteral("Nichts zu speichern: die Eingaben ergeben keinen Plan."),
             StatusMilliseconds);
@@ -437,13 +476,43 @@ void PlanWindow::AskForFile(Saving saving)
             [this](const QString& filter) { fileDialog_->setDefaultSuffix(SuffixOf(filter)); });
         connect(fileDialog_, &QFileDialog::fileSelected, this, [this](const QString& path) {
             fileDialog_->setDirectory(QFileInfo(path).absolutePath());
-            if (saving_ == Saving::Chart)
+            switch (saving_) {
+            case Saving::Chart:
                 SaveChart(path);
-            else
+                break;
+            case Saving::Table:
                 SaveTable(path);
+                break;
+            case Saving::SpurTable:
+                SaveSpurTable(path);
+                break;
+            case Saving::LoadSpurTable:
+                LoadSpurTable(path);
+                break;
+            }
         });
     }
     saving_ = saving;
+    if (spurTable) {
+        const bool load = saving == Saving::LoadSpurTable;
+        fileDialog_->setAcceptMode(load ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
+        fileDialog_->setFileMode(load ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+        fileDialog_->setWindowTitle(
+            load ? QStringLiteral("Spurtabelle laden") : QStringLiteral("Spurtabelle speichern"));
+        fileDialog_->setNameFilters({ CsvFilter, AnyFileFilter });
+        fileDialog_->selectNameFilter(CsvFilter);
+        fileDialog_->setDefaultSuffix(SuffixOf(CsvFilter));
+        if (!spurTablePath_.isEmpty()) {
+            fileDialog_->setDirectory(QFileInfo(spurTablePath_).absolutePath());
+            fileDialog_->selectFile(QFileInfo(spurTablePath_).fileName());
+        } else {
+            fileDialog_->selectFile(load ? QString() : SpurTableName);
+        }
+        fileDialog_->open();
+        return;
+    }
+    fileDialog_->setAcceptMode(QFileDialog::AcceptSave);
+    fileDialog_->setFileMode(QFileDialog::AnyFile);
     const bool chart = saving == Saving::Chart;
     fileDialog_->setWindowTitle(
         chart ? QStringLiteral("Diagramm speichern") : QStringLiteral("Tabelle speichern"));
@@ -483,6 +552,47 @@ bool PlanWindow::SaveTable(const QString& path)
     }
     statusBar_->showMessage(
         QStringLiteral("Tabelle gespeichert: %1").arg(QDir::toNativeSeparators(path)),
+        StatusMilliseconds);
+    return true;
+}
+
+bool PlanWindow::LoadSpurTable(const QString& path)
+{
+    const QString shown = QDir::toNativeSeparators(path);
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        statusBar_->showMessage(
+            QStringLiteral("Spurtabelle nicht geladen: %1: %2").arg(shown, file.errorString()));
+        return false;
+    }
+    const QByteArray bytes = file.readAll();
+    const auto read = analysis::ReadSpurTable(std::string_view(bytes.constData(), bytes.size()));
+    if (const auto* error = std::get_if<analysis::SpurTableError>(&read)) {
+        // Until the next message, so that the line can be looked up.
+        statusBar_->showMessage(QStringLiteral("Spurtabelle nicht geladen: %1, %2")
+                                    .arg(shown, SpurTableErrorText(*error)));
+        return false;
+    }
+    spurTablePath_ = QFileInfo(path).absoluteFilePath();
+    ShownTab()->ShowSpurTable(std::get<analysis::SpurTable>(read));
+    statusBar_->showMessage(
+        QStringLiteral("Spurtabelle geladen: %1").arg(shown), StatusMilliseconds);
+    return true;
+}
+
+bool PlanWindow::SaveSpurTable(const QString& path)
+{
+    const std::optional<analysis::SpurTable> table = ShownTab()->SpurTableShown();
+    if (!table)
+        return false;
+    if (const auto failure
+        = toolkit::WriteWholeFile(path, QByteArray::fromStdString(SpurTableCsv(*table)))) {
+        TellFailure(QStringLiteral("Die Spurtabelle wurde nicht gespeichert."), path, *failure);
+        return false;
+    }
+    spurTablePath_ = QFileInfo(path).absoluteFilePath();
+    statusBar_->showMessage(
+        QStringLiteral("Spurtabelle gespeichert: %1").arg(QDir::toNativeSeparators(path)),
         StatusMilliseconds);
     return true;
 }
@@ -548,6 +658,8 @@ void PlanWindow::SaveSettings() const
     settings.setValue("teilung", splitter_->saveState());
     settings.setValue(
         "seite", tabs_->currentIndex() == ReceiverPage ? ReceiverGroup : ConverterGroup);
+    if (!spurTablePath_.isEmpty())
+        settings.setValue(SpurTablePathKey, spurTablePath_);
     settings.beginGroup(ConverterGroup);
     converter_->Save(settings);
     settings.endGroup();
@@ -567,6 +679,7 @@ void PlanWindow::RestoreSettings()
     if (!placed_)
         resize(FirstSize);
     splitter_->restoreState(settings.value("teilung").toByteArray());
+    spurTablePath_ = settings.value(SpurTablePathKey).toString();
     const QString page = settings.value("seite").toString();
     tabs_->setCurrentIndex(
         page == ReceiverGroup || page == FormerReceiverPage ? ReceiverPage : ConverterPage);

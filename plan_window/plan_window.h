@@ -58,6 +58,13 @@ public:
     // What the dialogs' choices do: false where nothing was written, after the message box.
     bool SaveChart(const QString& path);
     bool SaveTable(const QString& path);
+    // The levels' group of the tab shown: its buttons ask for a file in the same dialog. A table
+    // that cannot be loaded leaves the grid as it was and is told, with the file and the line,
+    // in the status bar; a table is saved only where every cell reads.
+    void LoadSpurTableWithDialog();
+    void SaveSpurTableWithDialog();
+    bool LoadSpurTable(const QString& path);
+    bool SaveSpurTable(const QString& path);
 
 private:
     void Recompute();
@@ -71,9 +78,10 @@ private:
     void SaveSettings() const;
     void RestoreSettings();
     QMenuBar* BuildMenus();
-    enum class Saving { Chart, Table };
+    enum class Saving { Chart, Table, SpurTable, LoadSpurTable };
     void AskForFile(Saving saving);
     void TellFailure(const QString& what, const QString& path, const QString& reason);
+    QuestionTab* ShownTab() const;
 
     InputSender sender_;
     QTabWidget* tabs_;
@@ -90,6 +98,7 @@ private:
     QFileDialog* fileDialog_ = nullptr;
     Saving saving_ = Saving::Chart;
     QWidget* help_ = nullptr;
+    QString spurTablePath_; // the spur table last loaded or saved
     double mainF1_ = 0;
     double mainF2_ = 0;
     std::optional<double> chosenIf_;

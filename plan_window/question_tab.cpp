@@ -5,7 +5,10 @@
 
 #include <QComboBox>
 #include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
+#include <QPushButton>
 #include <algorithm>
 #include <utility>
 
@@ -15,10 +18,12 @@ namespace {
 
 constexpr int MRole = Qt::UserRole;
 constexpr int NRole = Qt::UserRole + 1;
+constexpr int WantedRowsShown = 8;
 
 bool IsFrequency(Reader reader)
 {
-    return reader != Reader::Order && reader != Reader::Choice && reader != Reader::Products;
+    return reader != Reader::Order && reader != Reader::Choice && reader != Reader::Products
+        && reader != Reader::SpurGrid;
 }
 
 QString Text(const char* text)
@@ -30,10 +35,18 @@ QString Text(const char* text)
 
 QuestionTab::QuestionTab(Tab tab, QWidget* parent)
     : QWidget(parent)
+    , tab_(tab)
     , fields_(FieldsOf(tab))
 {
-    // Every control first, in the table's order, which is the order of the tab chain.
+    // Every control first, in the table's order, which is the order of the tab chain; a group's
+    // buttons before its fields.
+    std::vector<QWidget*> buttonRows;
+    const char* group = nullptr;
     for (const Field& field : fields_) {
+        if (field.group && field.group != group) {
+            group = field.group;
+            buttonRows.push_back(LevelButtons(this));
+        }
         const QString name = Text(field.name);
         const QString tip = Text(field.tooltip);
         QWidget* control = nullptr;
@@ -47,6 +60,10 @@ QuestionTab::QuestionTab(Tab tab, QWidget* parent)
         } else if (field.reader == Reader::Order) {
             order_ = new OrderField(name, Text(field.accessibleName), this);
             control = hinted = order_;
+        } else if (field.reader == Reader::SpurGrid) {
+            grid_ = new SpurGrid(name, Text(field.accessibleName), this);
+            connect(grid_, &SpurGrid::Changed, this, &QuestionTab::Changed);
+            control = hinted = grid_;
         } else if (field.reader == Reader::Choice) {
             auto* combo = new QComboBox(this);
             combo->setObjectName(name);
@@ -59,6 +76,9 @@ QuestionTab::QuestionTab(Tab tab, QWidget* parent)
             products_ = new QListWidget(this);
             products_->setObjectName(name);
             products_->setAccessibleName(Text(field.accessibleName));
+            // The form scrolls rather than squeeze the list to a few rows.
+            products_->setMinimumHeight(WantedRowsShown * (products_->fontMetrics().height() + 2)
+                + 2 * products_->frameWidth());
             connect(products_, &QListWidget::itemChanged, this, &QuestionTab::Changed);
             control = products_;
         }
@@ -86,22 +106,36 @@ QuestionTab::QuestionTab(Tab tab, QWidget* parent)
         });
     }
 
-    // A field without a label is the "bis" of the range that the field before begins.
-    auto* form = new QFormLayout(this);
+    // A field without a label is the "bis" of the range that the field before begins. The
+    // fields of a group follow its buttons in a titled box of their own.
+    auto* outer = new QVBoxLayout(this);
+    auto* form = new QFormLayout;
+    outer->addLayout(form);
+    group = nullptr;
+    auto buttonRow = buttonRows.begin();
     for (std::size_t i = 0; i < fields_.size(); ++i) {
+        if (fields_[i].group && fields_[i].group != group) {
+            group = fields_[i].group;
+            auto* box = new QGroupBox(Text(group), this);
+            box->setObjectName(QStringLiteral("gruppe") + Text(group));
+            outer->addWidget(box);
+            form = new QFormLayout(box);
+            form->addRow(*buttonRow++);
+        }
         const QString label = Text(fields_[i].label);
         if (i + 1 < fields_.size() && !fields_[i + 1].label) {
             form->addRow(label,
                 RangeRow(static_cast<FrequencyField*>(controls_[i]),
                     static_cast<FrequencyField*>(controls_[i + 1]), this));
             ++i;
-        } else if (fields_[i].reader == Reader::Products) {
+        } else if (fields_[i].reader == Reader::Products || fields_[i].reader == Reader::SpurGrid) {
             form->addRow(new QLabel(label, this));
             form->addRow(controls_[i]);
         } else {
             form->addRow(label, controls_[i]);
         }
     }
+    outer->addStretch(1);
 
     std::vector<std::string> first;
     for (const Field& field : fields_)
@@ -121,6 +155,8 @@ std::vector<std::string> QuestionTab::Values() const
         else if (field.reader == Reader::Choice)
             values.emplace_back(
                 field.choices[static_cast<QComboBox*>(controls_[i])->currentIndex()].key);
+        else if (field.reader == Reader::SpurGrid)
+            values.push_back(grid_->Text());
         else
             values.push_back(ProductsText(CheckedProducts()));
     }
@@ -152,6 +188,52 @@ void QuestionTab::MarkRefusal(analysis::PlanRefusal refusal, const QString& reas
         if (hinted_[i])
             hinted_[i]->ShowHint(marked ? reason : QString(), false);
     }
+}
+
+QWidget* QuestionTab::LevelButtons(QWidget* parent)
+{
+    struct Button {
+        const char* text;
+        const char* name;
+        const char* tip;
+        void (QuestionTab::*asked)();
+    };
+    static const Button buttons[] = {
+        { "Spurtabelle laden …", "spurtabelleLaden",
+            "Eine Spurtabelle aus einer CSV-Datei laden, wie sie der Hersteller des Mischers "
+            "angibt.",
+            &QuestionTab::LoadSpurTableAsked },
+        { "Spurtabelle speichern …", "spurtabelleSpeichern",
+            "Die Spurtabelle mit ihrem Bezugspegel als CSV-Datei speichern.",
+            &QuestionTab::SaveSpurTableAsked },
+    };
+    auto* row = new QWidget(parent);
+    auto* layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    const QString prefix
+        = tab_ == Tab::Receiver ? QStringLiteral("empfaenger") : QStringLiteral("umsetzer");
+    for (const Button& button : buttons) {
+        auto* push = new QPushButton(Text(button.text), row);
+        // Both tabs have the buttons; the name tells them apart.
+        push->setObjectName(prefix + QChar(button.name[0]).toUpper() + Text(button.name + 1));
+        push->setAccessibleName(QString(push->text()).remove(QStringLiteral(" …")));
+        push->setToolTip(Text(button.tip));
+        push->setAccessibleDescription(Text(button.tip));
+        connect(push, &QPushButton::clicked, this, button.asked);
+        layout->addWidget(push);
+    }
+    layout->addStretch(1);
+    return row;
+}
+
+void QuestionTab::ShowSpurTable(const analysis::SpurTable& table)
+{
+    Show(WithSpurTable(tab_, Values(), table));
+}
+
+std::optional<analysis::SpurTable> QuestionTab::SpurTableShown() const
+{
+    return SpurTableOf(tab_, Values());
 }
 
 void QuestionTab::Save(QSettings& settings) const
@@ -193,6 +275,8 @@ void QuestionTab::Show(const std::vector<std::string>& values)
                 ->setCurrentIndex(chosen == field.choices.end()
                         ? 0
                         : static_cast<int>(chosen - field.choices.begin()));
+        } else if (field.reader == Reader::SpurGrid) {
+            grid_->SetText(values[i]);
         } else {
             ListProducts(ProductsOf(values[i]));
         }

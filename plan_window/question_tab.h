@@ -5,10 +5,12 @@
 
 #include "plan_window/frequency_field.h"
 #include "plan_window/plan_inputs.h"
+#include "plan_window/spur_grid.h"
 
 #include <QListWidget>
 #include <QSettings>
 #include <QWidget>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -28,6 +30,13 @@ public:
     // descriptions.
     void MarkRefusal(analysis::PlanRefusal refusal, const QString& reason);
 
+    // Shows the table in the grid and its reference level in its field; Changed is emitted once.
+    void ShowSpurTable(const analysis::SpurTable& table);
+    // The table of the grid and the reference level; nothing where the grid is empty or a cell
+    // or the reference level does not read.
+    std::optional<analysis::SpurTable> SpurTableShown() const;
+    SpurGrid* Grid() const { return grid_; }
+
     // The fields in the settings' current group; a key not there takes its first-start value.
     void Save(QSettings& settings) const;
     void Restore(const QSettings& settings);
@@ -35,8 +44,13 @@ public:
 signals:
     // Any control changed.
     void Changed();
+    // The buttons of the levels' group: the window asks for the file.
+    void LoadSpurTableAsked();
+    void SaveSpurTableAsked();
 
 private:
+    // The buttons that load and save the table, for the levels' group.
+    QWidget* LevelButtons(QWidget* parent);
     // Sets every control; Changed is emitted once at the end.
     void Show(const std::vector<std::string>& values);
     // The products up to the order, by order, each checkable, those given checked; those above
@@ -44,12 +58,14 @@ private:
     void ListProducts(const std::vector<analysis::MixerProduct>& checked);
     std::vector<analysis::MixerProduct> CheckedProducts() const;
 
+    Tab tab_;
     std::vector<Field> fields_;
     std::vector<QWidget*> controls_; // by field
     std::vector<HintedField*> hinted_; // by field, null for a combo box or the products
     OrderField* order_ = nullptr;
     bool orderBeyond_ = false; // the order's text is a number beyond its range
     QListWidget* products_ = nullptr;
+    SpurGrid* grid_ = nullptr;
 };
 
 } // namespace plan_window

@@ -1,6 +1,7 @@
 #include "plan_window/range_table.h"
 
 #include "analysis/exact_numbers.h"
+#include "analysis/proposed_value.h"
 #include "plan_window/plan_texts.h"
 
 #include <QAction>
@@ -13,6 +14,8 @@
 #include <QStyle>
 #include <QToolTip>
 #include <algorithm>
+#include <cmath>
+#include <limits>
 #include <set>
 
 namespace plan_window {
@@ -24,10 +27,14 @@ const QStringList Headers { QStringLiteral("Bereich"), QStringLiteral("von (MHz)
     QStringLiteral("Abstand (MHz)"), QStringLiteral("Nächstes Produkt"),
     QStringLiteral("Produkte") };
 
+const QString LevelHeader = QStringLiteral("Pegelabstand (dB)");
+
 constexpr int FreeIndexRole = Qt::UserRole;
 constexpr int NoFreeRange = -1;
 constexpr int FirstNumberColumn = 1;
 constexpr int LastNumberColumn = 5;
+// The level column stands after the last number column, itself one.
+constexpr int LevelColumn = LastNumberColumn + 1;
 // Light tints of the chart's free marks and forbidden shading.
 const QColor FreeTint(226, 243, 229);
 const QColor ForbiddenTint(251, 228, 227);
@@ -35,6 +42,8 @@ const QColor ForbiddenTint(251, 228, 227);
 constexpr int RowsShown = 8;
 
 // A cell that sorts by its exact value where it has one (the numbers), by its text otherwise.
+// A level column's cell sorts by decibels, where infinity stands for no product and minus infinity
+// for an unknown rejection.
 class Cell : public QTableWidgetItem {
 public:
     Cell(const QString& text, std::optional<analysis::Fraction> value)
@@ -44,18 +53,67 @@ public:
         setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
         setTextAlignment((value_ ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
     }
+    Cell(const QString& text, double decibels)
+        : Cell(text, std::nullopt)
+    {
+        decibels_ = decibels;
+    }
 
     bool operator<(const QTableWidgetItem& other) const override
     {
         const auto* cell = dynamic_cast<const Cell*>(&other);
         if (value_ && cell && cell->value_)
             return *value_ < *cell->value_;
+        if (decibels_ && cell && cell->decibels_)
+            return *decibels_ < *cell->decibels_;
         return QTableWidgetItem::operator<(other);
     }
 
 private:
     std::optional<analysis::Fraction> value_;
+    std::optional<double> decibels_;
 };
+
+constexpr double NoProduct = std::numeric_limits<double>::infinity();
+constexpr double Unknown = -NoProduct;
+
+// "62 dB", to a tenth of a dB; "?" where unknown.
+QString DecibelsText(double decibels)
+{
+    if (decibels == Unknown)
+        return QStringLiteral("?");
+    return QStringLiteral("%1 dB").arg(std::round(decibels * 10) / 10);
+}
+
+// The smallest rejection among the products, Unknown where one is unknown, NoProduct for none.
+double Smallest(const std::vector<analysis::ForbiddingProduct>& products)
+{
+    double smallest = NoProduct;
+    for (const analysis::ForbiddingProduct& product : products)
+        smallest = std::min(smallest, product.rejectionDb.value_or(Unknown));
+    return smallest;
+}
+
+// A free range's level margin: the smallest rejection of the products that reach the channel
+// in it. The segments split the searched range wherever the products that reach change, so each
+// lies wholly inside or outside a free range, and its middle tells which.
+Cell* FreeLevelCell(const analysis::Plan& plan, const analysis::FreeRange& range)
+{
+    double margin = NoProduct;
+    for (const analysis::PlanSegment& segment : plan.segments) {
+        if (analysis::Holds(range, (segment.from + segment.to) / analysis::Fraction(2)))
+            margin = std::min(margin, Smallest(segment.products));
+    }
+    return new Cell(margin == NoProduct ? QStringLiteral("keiner") : DecibelsText(margin), margin);
+}
+
+Cell* ForbiddenLevelCell(const analysis::ForbiddenRange& range)
+{
+    QStringList rejections;
+    for (const analysis::ForbiddingProduct& product : range.products)
+        rejections << DecibelsText(product.rejectionDb.value_or(Unknown));
+    return new Cell(rejections.join(QStringLiteral(", ")), Smallest(range.products));
+}
 
 // A CSV field, quoted where it holds a comma, a quote or a line break.
 QString CsvField(QString text)
@@ -80,14 +138,15 @@ RangeTable::RangeTable(QWidget* parent)
     verticalHeader()->hide();
     verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
     horizontalHeader()->setStretchLastSection(true);
-    for (int c = 0; c < columnCount(); ++c) {
-        const bool number = c >= FirstNumberColumn && c <= LastNumberColumn;
+    for (int c = 0; c < columnCount(); ++c)
         horizontalHeaderItem(c)->setTextAlignment(
-            (number ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
-    }
+            (IsNumberColumn(c) ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
     setWordWrap(false);
     setSortingEnabled(true);
     sortByColumn(FirstNumberColumn, Qt::AscendingOrder);
+    connect(horizontalHeader(), &QHeaderView::sortIndicatorChanged, this,
+        &RangeTable::DescribeSortOrder);
+    DescribeSortOrder();
 
     auto* take = new QAction(QStringLiteral("Vorschlag übernehmen"), this);
     // The window's menu holds the key Ctrl+C, which copies the table too.
@@ -102,7 +161,7 @@ RangeTable::RangeTable(QWidget* parent)
 }
 
 void RangeTable::ShowPlan(
-    const analysis::SpurChart& chart, const std::vector<analysis::Proposal>& proposals)
+    const analysis::SpurChart& chart, const std::vector<analysis::Proposal>& proposals, bool levels)
 {
     struct Row {
         QString kind;
@@ -112,17 +171,20 @@ void RangeTable::ShowPlan(
         QString products;
         int freeIndex;
         const analysis::Proposal* proposal; // a free range's
+        Cell* level;
     };
     std::vector<Row> rows;
     const analysis::Plan& plan = chart.plan;
     for (std::size_t i = 0; i < plan.free.size(); ++i) {
         const analysis::FreeRange& range = plan.free[i];
         rows.push_back({ QStringLiteral("frei"), analysis::PrintedEnds(range), range.from, range.to,
-            QString(), static_cast<int>(i), &proposals[i] });
+            QString(), static_cast<int>(i), &proposals[i],
+            levels ? FreeLevelCell(plan, range) : nullptr });
     }
     for (const analysis::ForbiddenRange& range : plan.forbidden) {
         rows.push_back({ QStringLiteral("gesperrt"), analysis::PrintedEnds(range), range.from,
-            range.to, ProductsLabel(chart, range.products), NoFreeRange, nullptr });
+            range.to, ProductsLabel(chart, range.products), NoFreeRange, nullptr,
+            levels ? ForbiddenLevelCell(range) : nullptr });
     }
     const auto mhz = [](const analysis::Fraction& value) {
         return QString::fromStdString(analysis::SixDecimals(value, analysis::Rounding::Nearest));
@@ -131,6 +193,7 @@ void RangeTable::ShowPlan(
     // Rows are placed unsorted, then sorted once by the column the user chose.
     setSortingEnabled(false);
     clearContents();
+    ShowLevelColumn(levels);
     setRowCount(static_cast<int>(rows.size()));
     for (int r = 0; r < rowCount(); ++r) {
         const Row& row = rows[static_cast<std::size_t>(r)];
@@ -153,19 +216,63 @@ void RangeTable::ShowPlan(
         else if (proposal)
             nearest = QStringLiteral("keines");
         cells[6] = new Cell(nearest, std::nullopt);
+        std::vector<Cell*> shown(std::begin(cells), std::end(cells));
+        if (row.level)
+            shown.insert(shown.begin() + LevelColumn, row.level);
         for (int c = 0; c < columnCount(); ++c) {
             // A number column's empty or dashed cell aligns as its numbers do.
-            const bool number = c >= FirstNumberColumn && c <= LastNumberColumn;
-            cells[c]->setTextAlignment(
-                (number ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
-            cells[c]->setData(FreeIndexRole, row.freeIndex);
-            cells[c]->setBackground(row.freeIndex == NoFreeRange ? ForbiddenTint : FreeTint);
-            setItem(r, c, cells[c]);
+            Cell* cell = shown[static_cast<std::size_t>(c)];
+            cell->setTextAlignment(
+                (IsNumberColumn(c) ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
+            cell->setData(FreeIndexRole, row.freeIndex);
+            cell->setBackground(row.freeIndex == NoFreeRange ? ForbiddenTint : FreeTint);
+            setItem(r, c, cell);
         }
     }
     setSortingEnabled(true);
     resizeColumnsToContents();
     horizontalHeader()->setStretchLastSection(true);
+}
+
+void RangeTable::ShowLevelColumn(bool shown)
+{
+    const bool present = columnCount() > static_cast<int>(Headers.size());
+    if (shown == present)
+        return;
+    // Inserted and removed, not hidden, so that neither the copies nor a screen reader meet it
+    // without levels; the header moves the sort order with its column.
+    if (shown) {
+        insertColumn(LevelColumn);
+        setHorizontalHeaderItem(LevelColumn, new QTableWidgetItem(LevelHeader));
+        horizontalHeaderItem(LevelColumn)->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    } else {
+        removeColumn(LevelColumn);
+    }
+    DescribeSortOrder();
+}
+
+bool RangeTable::IsNumberColumn(int column) const
+{
+    const bool levels = columnCount() > static_cast<int>(Headers.size());
+    return column >= FirstNumberColumn && column <= (levels ? LevelColumn : LastNumberColumn);
+}
+
+void RangeTable::DescribeSortOrder()
+{
+    const int sorted = horizontalHeader()->sortIndicatorSection();
+    const bool ascending = horizontalHeader()->sortIndicatorOrder() == Qt::AscendingOrder;
+    for (int c = 0; c < columnCount(); ++c) {
+        if (QTableWidgetItem* header = horizontalHeaderItem(c))
+            header->setData(Qt::AccessibleDescriptionRole,
+                c != sorted     ? QString()
+                    : ascending ? QStringLiteral("sortiert, aufsteigend")
+                                : QStringLiteral("sortiert, absteigend"));
+    }
+    setAccessibleDescription(sorted < 0 || sorted >= columnCount()
+            ? QString()
+            : QStringLiteral("Sortiert nach „%1“, %2")
+                  .arg(horizontalHeaderItem(sorted)->text(),
+                      ascending ? QStringLiteral("aufsteigend") : QStringLiteral("absteigend")));
 }
 
 void RangeTable::ShowNothing()
@@ -186,8 +293,8 @@ QString RangeTable::Lines(const std::set<int>& rows, QString (*field)(QString),
     const QString& separator, const QString& end) const
 {
     QStringList headers;
-    for (const QString& header : Headers)
-        headers << field(header);
+    for (int c = 0; c < columnCount(); ++c)
+        headers << field(horizontalHeaderItem(c)->text());
     QString text = headers.join(separator) + end;
     for (int r : rows) {
         QStringList cells;

@@ -26,9 +26,12 @@ public:
     explicit RangeTable(QWidget* parent);
 
     // A free range's row also gives its proposed value, the margin there and the nearest
-    // product, by the plan's free ranges.
-    void ShowPlan(
-        const analysis::SpurChart& chart, const std::vector<analysis::Proposal>& proposals);
+    // product, by the plan's free ranges. With levels, the column "Pegelabstand (dB)" gives a
+    // free range's level margin, the smallest rejection of any product that reaches the channel
+    // inside it (by the plan's segments; "keiner" where none does), and a forbidden range's
+    // products' rejections ("?" where unknown). Without levels the column is left out.
+    void ShowPlan(const analysis::SpurChart& chart,
+        const std::vector<analysis::Proposal>& proposals, bool levels = false);
     void ShowNothing();
 
     // The free range a row stands for, by its index in the plan's free ranges; nothing for a
@@ -56,6 +59,11 @@ protected:
 
 private:
     void ChooseRow(int row);
+    // Shows the level column or leaves it out; the sort order stays with its column.
+    void ShowLevelColumn(bool shown);
+    bool IsNumberColumn(int column) const;
+    // The header cell of the column sorted by tells a screen reader its order.
+    void DescribeSortOrder();
     QString Lines(const std::set<int>& rows, QString (*field)(QString), const QString& separator,
         const QString& end) const;
 };

@@ -247,6 +247,13 @@ class OpenedFromTheMainWindow(PlanWindowTest):
         window = self.open_plan()
         self.assertEqual(self.server.window_name(window), "Frequenzplan")
         self.assertNotEqual(window, self.program.window)
+        # Wholly on the screen, its frame included, though the window manager frames it only
+        # once it is mapped.
+        x, y, width, height = self.server.framed_geometry(window)
+        screen_width, screen_height = (int(side) for side in SCREEN.split("x")[:2])
+        self.assertGreaterEqual(min(x, y), 0)
+        self.assertLessEqual(x + width, screen_width)
+        self.assertLessEqual(y + height, screen_height)
         self.wait_for_summary("F1 frei in 2 Bereichen: 27 von 30 MHz.")
         chart = self.find("Störprodukt-Diagramm")
         self.move_pointer_away()

@@ -1,12 +1,15 @@
 """The program as a screen reader sees it, through AT-SPI: every control reads a name, the edit
 fields and the chart surface name what they are, and the texts a run writes into the table and
 the markers reach the screen reader, both as change events and when it reads the tree again.
-Qt's own file and print dialogs read German buttons.
+Qt's own file and print dialogs read German buttons. In the planning window (Ctrl+F) the fields
+of the group "Pegel" read their names and what they mean, a bad cell of the spur table its fault,
+and the table of ranges the column it is sorted by and the order.
 
 The test starts its own D-Bus session bus and the AT-SPI bus launcher in it, so nothing reaches
 a desktop session; Qt is told to serve AT-SPI even though no screen reader asked for it.
 
 Usage: test_screen_reader.py PROGRAM [unittest arguments]
+Each test class needs a process of its own: the AT-SPI library stays with the first bus it meets.
 Exits with 77 (skipped) when an X tool, D-Bus, the AT-SPI bus launcher or pyatspi is missing.
 """
 
@@ -14,6 +17,7 @@ import os
 import shutil
 import subprocess
 import sys
+import tempfile
 import time
 import unittest
 import warnings
@@ -324,6 +328,125 @@ class ScreenReader(unittest.TestCase):
                 wait_for(lambda: not self.server.find_windows(f"^{title}$"),
                          f"the dialog {title!r} to close")
                 self.assertLessEqual(buttons, read)
+
+
+class PlanServer(AccessibleServer):
+    """An accessible server whose programs keep their settings in a folder of their own, so that
+    the planning window starts as on a first start and leaves no settings behind."""
+
+    def __init__(self, bus_address):
+        super().__init__(bus_address)
+        self.config_home = tempfile.TemporaryDirectory(prefix="quirnax-config-")
+
+    def environment(self):
+        env = super().environment()
+        env["XDG_CONFIG_HOME"] = self.config_home.name
+        return env
+
+    def close(self):
+        super().close()
+        self.config_home.cleanup()
+
+
+def descendants(accessible):
+    """Every descendant, shown or not: the fields of a form that scrolls lie below its view."""
+    for index in range(accessible.childCount):
+        child = accessible.getChildAtIndex(index)
+        if child is not None:
+            yield child
+            yield from descendants(child)
+
+
+class PlanningWindowRead(unittest.TestCase):
+    """The planning window opened with Ctrl+F, on its converter's tab."""
+
+    # The group "Pegel" as a screen reader reads it: (name, role, words of its description).
+    LEVEL_FIELDS = [
+        ("Spurtabelle laden", "push button", "CSV-Datei"),
+        ("Spurtabelle speichern", "push button", "CSV-Datei"),
+        ("Zeilen der Spurtabelle", "spin button", "Oberwellen des Signals"),
+        ("Spalten der Spurtabelle", "spin button", "Oberwellen des LO"),
+        ("Spurtabelle", "table", "in dB unter dem Nutzprodukt"),
+        ("Bezugspegel (dBm)", "text", "in dBm"),
+        ("Signalpegel (dBm)", "text", "in dBm"),
+        ("Schwelle (dB)", "text", "in dB"),
+        # A combo box reads its entry as its name.
+        ("automatisch", "combo box", "Zeile der Tabelle"),
+    ]
+
+    @classmethod
+    def setUpClass(cls):
+        start_accessible_session(cls, PlanServer)
+        import pyatspi
+        from gi.repository import GLib
+        cls.pyatspi, cls.main_context = pyatspi, GLib.MainContext.default()
+
+    def setUp(self):
+        self.program = Program(self.server, PROGRAM)
+        self.addCleanup(self.program.close)
+        desktop = self.pyatspi.Registry.getDesktop(0)
+        application = wait_for(lambda: next(
+            (app for app in desktop if app is not None
+             and app.get_process_id() == self.program.process.pid), None),
+            "the program to appear on the accessibility bus")
+        self.server.press("ctrl+f")
+        self.plan = wait_for(lambda: next(
+            (window for window in application if window is not None
+             and window.name == "Frequenzplan"), None), "the planning window on the bus")
+
+    def find(self, name, role):
+        try:
+            return wait_for(lambda: next(
+                (accessible for accessible in descendants(self.plan)
+                 if accessible.name == name and accessible.getRoleName() == role), None),
+                f"the control {name!r}")
+        except x_session.Timeout:
+            read = sorted({(accessible.getRoleName(), accessible.name)
+                           for accessible in descendants(self.plan)})
+            raise self.failureException(f"no {role} {name!r} among {read}") from None
+
+    def click_on(self, accessible):
+        extents = accessible.queryComponent().getExtents(self.pyatspi.DESKTOP_COORDS)
+        self.server.xdotool("mousemove", str(extents.x + extents.width // 2),
+                            str(extents.y + extents.height // 2), "click", "1")
+
+    def test_the_level_fields_read_their_names_and_what_they_mean(self):
+        for name, role, words in self.LEVEL_FIELDS:
+            with self.subTest(field=name):
+                self.assertIn(words, self.find(name, role).description)
+
+    def test_a_bad_cell_of_the_spur_table_reads_its_fault(self):
+        self.find("Zeilen der Spurtabelle", "spin button").queryValue().currentValue = 2
+        self.find("Spalten der Spurtabelle", "spin button").queryValue().currentValue = 3
+        grid = self.find("Spurtabelle", "table")
+        cell = wait_for(lambda: grid.queryTable().getAccessibleAt(1, 2), "the grid's cell")
+        self.click_on(cell)
+        self.server.press("ctrl+a")
+        self.server.type_text("x")
+        self.server.press("Return")
+        fault = "Keine Zahl in dB; leer, wo unbekannt."
+        wait_for(lambda: grid.queryTable().getAccessibleAt(1, 2).description == fault,
+                 "the cell's fault")
+        # The grid reads the hint below it, which names the cell.
+        self.assertEqual(grid.description, "Signal 1, LO 2: " + fault)
+
+    def test_the_range_table_reads_the_column_it_is_sorted_by(self):
+        table = self.find("Freie und gesperrte Bereiche", "table")
+        headers = table.queryTable()
+        self.assertEqual(headers.getColumnHeader(1).description, "sortiert, aufsteigend")
+        self.assertEqual(table.description, "Sortiert nach „von (MHz)“, aufsteigend")
+        width = headers.getColumnHeader(3)
+        self.assertEqual(width.name, "Breite (MHz)")
+        for order in ("aufsteigend", "absteigend"):
+            with self.subTest(order=order):
+                # Apart, so that the two clicks do not make a double click.
+                time.sleep(1)
+                self.click_on(width)
+                wait_for(lambda: headers.getColumnHeader(3).description == f"sortiert, {order}",
+                         f"the header to read {order}")
+                self.assertEqual(headers.getColumnHeader(1).description, "")
+                self.assertEqual(table.description,
+                                 f"Sortiert nach „Breite (MHz)“, {order}")
 
 
 def main():

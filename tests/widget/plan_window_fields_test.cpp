@@ -5,13 +5,16 @@
 #include "plan_window/spur_chart_widget.h"
 #include "plan_window/window_place.h"
 #include "tests/widget/toolkit_test_helpers.h" // readable QString in failures
+#include "toolkit/qt/qt_values.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QScopeGuard>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QSettings>
 #include <QSpinBox>
 #include <QStringList>
@@ -80,10 +83,16 @@ TEST_F(PlanWindowFieldsTest, TabMovesThroughTheFieldsInTheFormsOrder)
     const Case cases[] = {
         { "converter", 0,
             { "gesucht", "f1Von", "f1Bis", "f2Von", "f2Bis", "kanalVon", "kanalBis",
-                "umsetzerSchutz", "umsetzerOrdnung", "gewollt" } },
+                "umsetzerSchutz", "umsetzerOrdnung", "gewollt", "umsetzerSpurtabelleLaden",
+                "umsetzerSpurtabelleSpeichern", "umsetzerSpurtabelleZeilen",
+                "umsetzerSpurtabelleSpalten", "umsetzerSpurtabelle", "umsetzerBezugspegel",
+                "umsetzerSignalpegel", "umsetzerSchwelle", "signalEingang" } },
         { "receiver", 1,
             { "bandVon", "bandBis", "zfVon", "zfBis", "bandbreite", "empfaengerSchutz",
-                "empfaengerOrdnung", "loLage" } },
+                "empfaengerOrdnung", "loLage", "empfaengerSpurtabelleLaden",
+                "empfaengerSpurtabelleSpeichern", "empfaengerSpurtabelleZeilen",
+                "empfaengerSpurtabelleSpalten", "empfaengerSpurtabelle", "empfaengerBezugspegel",
+                "empfaengerSignalpegel", "empfaengerSchwelle" } },
     };
     Open();
     for (const Case& c : cases) {
@@ -223,9 +232,11 @@ TEST_F(PlanWindowFieldsTest, EveryFieldSaysWhatItMeansAndItsUnit)
         for (const Field& field : FieldsOf(tab)) {
             SCOPED_TRACE(field.name);
             const QString tip = QString::fromUtf8(field.tooltip);
+            const bool level = field.reader == Reader::Decibels || field.reader == Reader::SpurGrid;
             const bool frequency = field.reader != Reader::Order && field.reader != Reader::Choice
-                && field.reader != Reader::Products;
+                && field.reader != Reader::Products && !level;
             EXPECT_EQ(tip.contains("MHz"), frequency);
+            EXPECT_EQ(tip.contains("dB"), level);
             const QWidget* control = Find(field.name);
             EXPECT_EQ(control->toolTip(), tip);
             // What a screen reader reads beside the field's name.
@@ -312,6 +323,27 @@ TEST_F(PlanWindowFieldsTest, ShrinksTo720By480WithTheFormScrollingAndTheChartWid
     const auto* scroll = qobject_cast<const QScrollArea*>(form->currentWidget());
     ASSERT_NE(scroll, nullptr);
     EXPECT_TRUE(scroll->widgetResizable());
+}
+
+TEST_F(PlanWindowFieldsTest, AtItsFirstSizeEachFormFitsItsWidthAndShowsEightWantedProducts)
+{
+    // The main window makes its bold font the application's, which the planning window inherits.
+    const QFont before = QApplication::font();
+    QApplication::setFont(toolkit::ToQFont("Arial", 13, true));
+    const auto restore = qScopeGuard([&] { QApplication::setFont(before); });
+    Open();
+    auto* form = Find<QTabWidget>("fragen");
+    for (int tab = 0; tab < form->count(); ++tab) {
+        form->setCurrentIndex(tab);
+        QTest::qWait(20);
+        const auto* scroll = qobject_cast<const QScrollArea*>(form->currentWidget());
+        ASSERT_NE(scroll, nullptr);
+        EXPECT_LE(scroll->widget()->minimumSizeHint().width(), scroll->viewport()->width())
+            << "tab " << tab << " scrolls sideways";
+        EXPECT_FALSE(scroll->horizontalScrollBar()->isVisible()) << "tab " << tab;
+    }
+    const auto* wanted = Find<QListWidget>("gewollt");
+    EXPECT_GE(wanted->viewport()->height(), 8 * wanted->sizeHintForRow(0));
 }
 
 } // namespace
