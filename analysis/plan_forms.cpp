@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <cstdlib>
 #include <initializer_list>
 #include <optional>
 
@@ -63,44 +64,66 @@ std::optional<PlanRefusal> FirstInvalid(int order, std::initializer_list<Quantit
     return std::nullopt;
 }
 
-// How a question's levels rate its products, the signal being m's input (first) or n's.
-struct Rating {
-    const PlanLevels* levels; // nothing: every product counts, none has a rejection
-    bool signalFirst;
-    double aboveReference; // the signal's level less the table's reference, in dB
-};
-
-// The rating, or the refusal of a signal level that the table cannot refer to.
-std::variant<Rating, PlanRefusal> RatingOf(
-    const std::optional<PlanLevels>& levels, bool signalFirst)
-{
-    if (!levels)
-        return Rating { nullptr, signalFirst, 0 };
-    double aboveReference = 0;
-    if (levels->signalLevelDbm) {
-        if (!levels->table.referenceDbm)
-            return PlanRefusal::SignalLevelWithoutReference;
-        aboveReference = *levels->signalLevelDbm - *levels->table.referenceDbm;
-    }
-    return Rating { &*levels, signalFirst, aboveReference };
-}
-
 // A product's rating on the question's terms: its rejection and whether it counts.
 struct Rated {
     std::optional<double> rejectionDb;
     bool counts;
 };
 
-Rated Rate(const Rating& rating, MixerProduct product)
+// How a question's levels rate its products, the signal being m's input (first) or n's. Each pair
+// of harmonics up to the order is rated once, in turn, before the products: these are about twice
+// as many, and rating each on its own took a third of the planner's time.
+class Ratings {
+public:
+    // Without levels: every product counts, none has a rejection.
+    Ratings() = default;
+
+    Ratings(const PlanLevels& levels, bool signalFirst, double aboveReference, int order)
+        : signalFirst_(signalFirst)
+        , harmonics_(order + 1)
+    {
+        byHarmonics_.resize(static_cast<std::size_t>(harmonics_ * harmonics_));
+        for (int signal = 0; signal < harmonics_; ++signal) {
+            for (int lo = 0; signal + lo < harmonics_; ++lo) {
+                Rated& rated = byHarmonics_[static_cast<std::size_t>(signal * harmonics_ + lo)];
+                rated.rejectionDb = ProductRejection(levels.table, signal, lo, aboveReference);
+                rated.counts
+                    = !levels.thresholdDb || CountsAgainst(rated.rejectionDb, *levels.thresholdDb);
+            }
+        }
+    }
+
+    Rated Of(MixerProduct product) const
+    {
+        if (byHarmonics_.empty())
+            return { std::nullopt, true };
+        const int signal = std::abs(signalFirst_ ? product.m : product.n);
+        const int lo = std::abs(signalFirst_ ? product.n : product.m);
+        assert(signal + lo < harmonics_);
+        return byHarmonics_[static_cast<std::size_t>(signal * harmonics_ + lo)];
+    }
+
+private:
+    bool signalFirst_ = true;
+    int harmonics_ = 0; // the order plus 1
+    // By the signal's harmonic, then the LO's, those of an order up to the question's; empty: no
+    // levels.
+    std::vector<Rated> byHarmonics_;
+};
+
+// The ratings up to the order, or the refusal of a signal level that the table cannot refer to.
+std::variant<Ratings, PlanRefusal> RatingsOf(
+    const std::optional<PlanLevels>& levels, bool signalFirst, int order)
 {
-    if (!rating.levels)
-        return { std::nullopt, true };
-    const int signal = rating.signalFirst ? product.m : product.n;
-    const int lo = rating.signalFirst ? product.n : product.m;
-    const std::optional<double> rejection
-        = ProductRejection(rating.levels->table, signal, lo, rating.aboveReference);
-    const std::optional<double>& threshold = rating.levels->thresholdDb;
-    return { rejection, !threshold || CountsAgainst(rejection, *threshold) };
+    if (!levels)
+        return Ratings {};
+    double aboveReference = 0;
+    if (levels->signalLevelDbm) {
+        if (!levels->table.referenceDbm)
+            return PlanRefusal::SignalLevelWithoutReference;
+        aboveReference = *levels->signalLevelDbm - *levels->table.referenceDbm;
+    }
+    return Ratings { *levels, signalFirst, aboveReference, order };
 }
 
 std::variant<PlanForms, PlanRefusal> Forms(const ConverterQuestion& question)
@@ -123,9 +146,9 @@ std::variant<PlanForms, PlanRefusal> Forms(const ConverterQuestion& question)
         signal = *question.levels->signal;
     if (signal == SearchedInput::If)
         return PlanRefusal::InvalidSignal;
-    const std::variant<Rating, PlanRefusal> rating
-        = RatingOf(question.levels, signal == SearchedInput::F1);
-    if (const PlanRefusal* refusal = std::get_if<PlanRefusal>(&rating))
+    const std::variant<Ratings, PlanRefusal> ratings
+        = RatingsOf(question.levels, signal == SearchedInput::F1, question.order);
+    if (const PlanRefusal* refusal = std::get_if<PlanRefusal>(&ratings))
         return *refusal;
     if (f1->high >= f2->low)
         return PlanRefusal::F1NotBelowF2;
@@ -143,7 +166,7 @@ std::variant<PlanForms, PlanRefusal> Forms(const ConverterQuestion& question)
         // The value is slope * x plus a term of the other input.
         const int slope = searchF1 ? product.m : product.n;
         const HalfStepRange rest = Extremes(searchF1 ? product.n : product.m, other);
-        const Rated rated = Rate(std::get<Rating>(rating), product);
+        const Rated rated = std::get<Ratings>(ratings).Of(product);
         forms.branches.push_back({ product, slope, rest, false, rated.rejectionDb, rated.counts });
         forms.branches.push_back(
             { product, -slope, Negated(rest), false, rated.rejectionDb, rated.counts });
@@ -164,8 +187,9 @@ std::variant<PlanForms, PlanRefusal> Forms(const ReceiverIfQuestion& question)
                 { guard.has_value(), PlanRefusal::InvalidGuard } }))
         return *refusal;
     // The signal is the received one, whatever the levels name.
-    const std::variant<Rating, PlanRefusal> rating = RatingOf(question.levels, true);
-    if (const PlanRefusal* refusal = std::get_if<PlanRefusal>(&rating))
+    const std::variant<Ratings, PlanRefusal> ratings
+        = RatingsOf(question.levels, true, question.order);
+    if (const PlanRefusal* refusal = std::get_if<PlanRefusal>(&ratings))
         return *refusal;
     if (*bandwidth > band->high - band->low)
         return PlanRefusal::BandwidthWiderThanBand;
@@ -193,7 +217,7 @@ std::variant<PlanForms, PlanRefusal> Forms(const ReceiverIfQuestion& question)
         // For the difference product s - LO the wanted branch is LO - s = x for a high LO, and
         // s - LO = x for a low one; the other branch is the image.
         const bool difference = product == MixerProduct { 1, -1 };
-        const Rated rated = Rate(std::get<Rating>(rating), product);
+        const Rated rated = std::get<Ratings>(ratings).Of(product);
         if (!(difference && !highLo))
             forms.branches.push_back(
                 { product, side * product.n, v, difference, rated.rejectionDb, rated.counts });
