@@ -234,19 +234,4 @@ std::variant<SpurTable, SpurTableError> ReadSpurTable(std::string_view text)
     return table;
 }
 
-std::optional<double> ProductRejection(
-    const SpurTable& table, int signalHarmonic, int loHarmonic, double aboveReference)
-{
-    const auto s = static_cast<std::size_t>(std::abs(signalHarmonic));
-    const auto l = static_cast<std::size_t>(std::abs(loHarmonic));
-    if (s >= table.rejections.size() || l >= table.rejections[s].size() || !table.rejections[s][l])
-        return std::nullopt;
-    return *table.rejections[s][l] - (static_cast<double>(s) - 1) * aboveReference;
-}
-
-bool CountsAgainst(std::optional<double> rejection, double threshold)
-{
-    return !rejection || *rejection < threshold;
-}
-
 } // namespace analysis

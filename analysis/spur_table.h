@@ -3,6 +3,8 @@
 // that rate a product by the table. Reading the file and wording an error are the caller's.
 #pragma once
 
+#include <cstddef>
+#include <cstdlib>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -55,12 +57,23 @@ std::variant<SpurTable, SpurTableError> ReadSpurTable(std::string_view text);
 // ignored: -2*f1 is the second harmonic) with the signal `aboveReference` dB above the table's
 // reference level: T[s][l] - (s - 1) * aboveReference, since the wanted output grows by 1 dB and
 // that product by s dB for each dB of signal at a fixed LO drive. Nothing where the cell is empty
-// or lies beyond the table.
-std::optional<double> ProductRejection(
-    const SpurTable& table, int signalHarmonic, int loHarmonic, double aboveReference = 0);
+// or lies beyond the table. Inline, as the next, since the planner rates hundreds of harmonics:
+// called out of line, each returned optional goes through memory and stalls.
+inline std::optional<double> ProductRejection(
+    const SpurTable& table, int signalHarmonic, int loHarmonic, double aboveReference = 0)
+{
+    const auto s = static_cast<std::size_t>(std::abs(signalHarmonic));
+    const auto l = static_cast<std::size_t>(std::abs(loHarmonic));
+    if (s >= table.rejections.size() || l >= table.rejections[s].size() || !table.rejections[s][l])
+        return std::nullopt;
+    return *table.rejections[s][l] - (static_cast<double>(s) - 1) * aboveReference;
+}
 
 // Whether a product with this rejection counts against the threshold (in dB), that is forbids:
 // when it lies below the threshold, or is unknown. At or above the threshold it does not.
-bool CountsAgainst(std::optional<double> rejection, double threshold);
+inline bool CountsAgainst(std::optional<double> rejection, double threshold)
+{
+    return !rejection || *rejection < threshold;
+}
 
 } // namespace analysis
