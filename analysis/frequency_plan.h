@@ -43,6 +43,9 @@ enum class SearchedInput { F1, F2, If };
 // products that count forbid. Without levels every product counts.
 struct PlanLevels {
     SpurTable table {};
+    // The file the table was read from, as the user named it, for asking the question again;
+    // empty where the table comes from no file.
+    std::string tableFile {};
     // A converter's signal, F1 or F2: its harmonic picks the table's row, the other input's the
     // column. Absent: the input that is not searched. A receiver's signal is always the received
     // one, m's input, and the LO n's: there this is ignored, so a caller may keep one set of

@@ -2,6 +2,11 @@
 
 #include "analysis/exact_numbers.h"
 
+#include <algorithm>
+#include <cctype>
+#include <charconv>
+#include <cstring>
+#include <iterator>
 #include <variant>
 
 namespace analysis {
@@ -40,6 +45,43 @@ std::string Common(const Fraction& guard, int order)
     return text;
 }
 
+// A level as short as it reads back: "70", "-2.5".
+std::string Decibels(double value)
+{
+    char text[32];
+    return std::string(text, std::to_chars(std::begin(text), std::end(text), value).ptr);
+}
+
+// A file named as a shell takes it: quoted where it holds anything but plain characters.
+std::string FileArgument(const std::string& file)
+{
+    const bool plain = !file.empty() && std::all_of(file.begin(), file.end(), [](char c) {
+        return std::isalnum(static_cast<unsigned char>(c)) || std::strchr("/._-+,:@%", c);
+    });
+    if (plain)
+        return file;
+    std::string quoted = "'";
+    for (char c : file)
+        quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return quoted + "'";
+}
+
+// The levels' options; a table that comes from no file is named FILE, as the usage names it.
+std::string LevelOptions(const std::optional<PlanLevels>& levels, bool converter)
+{
+    if (!levels)
+        return {};
+    std::string text
+        = " --spurs " + (levels->tableFile.empty() ? "FILE" : FileArgument(levels->tableFile));
+    if (converter && levels->signal)
+        text += *levels->signal == SearchedInput::F1 ? " --signal f1" : " --signal f2";
+    if (levels->signalLevelDbm)
+        text += " --signal-level " + Decibels(*levels->signalLevelDbm);
+    if (levels->thresholdDb)
+        text += " --threshold " + Decibels(*levels->thresholdDb);
+    return text;
+}
+
 std::string Options(const ConverterQuestion& question)
 {
     std::string text = "--plan " + Range(question.f1) + " " + Range(question.f2) + " --band "
@@ -52,14 +94,15 @@ std::string Options(const ConverterQuestion& question)
     }
     if (question.f1.low < question.f1.high && question.f2.low < question.f2.high)
         text += question.searched == SearchedInput::F1 ? " --search f1" : " --search f2";
-    return text;
+    return text + LevelOptions(question.levels, true);
 }
 
 std::string Options(const ReceiverIfQuestion& question)
 {
     return "--plan-if " + Range(question.band) + " --if " + Range(question.ifRange)
         + " --bandwidth " + Decimal(question.bandwidth) + Common(question.guard, question.order)
-        + (question.lo == LoSide::High ? " --lo high" : " --lo low");
+        + (question.lo == LoSide::High ? " --lo high" : " --lo low")
+        + LevelOptions(question.levels, false);
 }
 
 } // namespace

@@ -10,7 +10,8 @@
 namespace analysis {
 
 // The options in the order the usage lists them; a guard of 0, and --search where only one input
-// is a range, are left out as the defaults they are.
+// is a range, are left out as the defaults they are. Levels end it: --spurs with the table's file,
+// FILE where it comes from none.
 std::string PlanCommandLine(const PlanQuestion& question);
 
 } // namespace analysis

@@ -20,6 +20,7 @@ struct SpurTable {
     // LO's l-th harmonic, or nothing where it was not measured. Every row has one entry per LO
     // harmonic of the header; a row written shorter is filled up with nothing.
     std::vector<std::vector<std::optional<double>>> rejections;
+    friend bool operator==(const SpurTable&, const SpurTable&) = default;
 };
 
 enum class SpurTableFault {

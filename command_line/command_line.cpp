@@ -230,8 +230,9 @@ std::optional<UsageError> ReadSpurs(std::string text, Invocation& invocation)
     auto table = ReadSpurTableFile(text);
     if (const auto* failure = std::get_if<std::string>(&table))
         return UsageError { *failure };
-    Levels(invocation, true).table = std::get<analysis::SpurTable>(std::move(table));
-    invocation.spursPath = std::move(text);
+    analysis::PlanLevels& levels = Levels(invocation, true);
+    levels.table = std::get<analysis::SpurTable>(std::move(table));
+    levels.tableFile = std::move(text);
     return std::nullopt;
 }
 

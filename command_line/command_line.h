@@ -40,7 +40,6 @@ struct Invocation {
     // The planner's question of --plan or --plan-if, read exactly.
     analysis::PlanQuestion question;
     std::optional<analysis::SearchedInput> search; // --search, where both inputs are ranges
-    std::string spursPath; // --spurs: the file the question's spur table was read from
     std::string chartPath; // --chart: the spur chart into this file in place of the report
     int chartWidth = DefaultChartWidth;
     int chartHeight = DefaultChartHeight;

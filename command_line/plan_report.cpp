@@ -323,10 +323,9 @@ QJsonObject Inputs(const analysis::ReceiverIfQuestion& question)
 
 // The levels as given: the table's file and reference level, the converter's signal, its level
 // and the threshold, null where not given.
-QJsonObject LevelsObject(
-    const analysis::PlanLevels& levels, const std::string& path, const analysis::Searched& searched)
+QJsonObject LevelsObject(const analysis::PlanLevels& levels, const analysis::Searched& searched)
 {
-    QJsonObject object { { "spurs", ToQString(path) },
+    QJsonObject object { { "spurs", ToQString(levels.tableFile) },
         { "reference_dbm", NumberOrNull(levels.table.referenceDbm) },
         { "signal_level_dbm", NumberOrNull(levels.signalLevelDbm) },
         { "threshold_db", NumberOrNull(levels.thresholdDb) } };
@@ -367,7 +366,7 @@ std::variant<std::string, analysis::PlanRefusal> PlanReport(const Invocation& in
     if (invocation.format == Format::Json) {
         QJsonObject inputs = std::visit([](const auto& asked) { return Inputs(asked); }, question);
         if (levels)
-            inputs.insert("levels", LevelsObject(*levels, invocation.spursPath, answer.searched));
+            inputs.insert("levels", LevelsObject(*levels, answer.searched));
         return Json(inputs, answer);
     }
     return Text(answer);

@@ -47,7 +47,9 @@ int Refused(analysis::PlanRefusal refusal, const Invocation& invocation)
             + text(receiver->ifRange.low) + " lies at or below half the bandwidth and the guard ("
             + text(receiver->bandwidth / 2 + receiver->guard) + " MHz)");
     } else if (refusal == PlanRefusal::SignalLevelWithoutReference) {
-        PrintError(Dashed(option::SignalLevel) + ": " + invocation.spursPath
+        const auto file = std::visit(
+            [](const auto& question) { return question.levels->tableFile; }, invocation.question);
+        PrintError(Dashed(option::SignalLevel) + ": " + file
             + " gives no reference level (a line reference,P) to scale the rejections from");
     } else if (refusal == PlanRefusal::LowLoNotAboveZero) {
         PrintError(Dashed(option::Lo)

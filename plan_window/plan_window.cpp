@@ -266,7 +266,13 @@ void PlanWindow::Recompute()
         return;
     }
     tab->ShowHints({});
-    const auto& question = std::get<analysis::PlanQuestion>(read);
+    analysis::PlanQuestion question = std::get<analysis::PlanQuestion>(read);
+    std::visit(
+        [this](auto& asked) {
+            if (asked.levels && asked.levels->table == tableOfFile_)
+                asked.levels->tableFile = QDir::toNativeSeparators(spurTablePath_).toStdString();
+        },
+        question);
     auto made = analysis::SpurChartOf(question);
     if (const auto* refusal = std::get_if<analysis::PlanRefusal>(&made)) {
         const QString reason = RefusalText(*refusal);
@@ -574,7 +580,8 @@ bool PlanWindow::LoadSpurTable(const QString& path)
         return false;
     }
     spurTablePath_ = QFileInfo(path).absoluteFilePath();
-    ShownTab()->ShowSpurTable(std::get<analysis::SpurTable>(read));
+    tableOfFile_ = std::get<analysis::SpurTable>(read);
+    ShownTab()->ShowSpurTable(*tableOfFile_);
     statusBar_->showMessage(
         QStringLiteral("Spurtabelle geladen: %1").arg(shown), StatusMilliseconds);
     return true;
@@ -591,6 +598,8 @@ bool PlanWindow::SaveSpurTable(const QString& path)
         return false;
     }
     spurTablePath_ = QFileInfo(path).absoluteFilePath();
+    tableOfFile_ = table;
+    Recompute();
     statusBar_->showMessage(
         QStringLiteral("Spurtabelle gespeichert: %1").arg(QDir::toNativeSeparators(path)),
         StatusMilliseconds);

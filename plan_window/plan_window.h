@@ -99,6 +99,9 @@ private:
     Saving saving_ = Saving::Chart;
     QWidget* help_ = nullptr;
     QString spurTablePath_; // the spur table last loaded or saved
+    // That file's table, while this session loaded or saved it: a question with this table names
+    // the file in its chart's title.
+    std::optional<analysis::SpurTable> tableOfFile_;
     double mainF1_ = 0;
     double mainF2_ = 0;
     std::optional<double> chosenIf_;

@@ -1,6 +1,7 @@
 #include "plan_window/range_table.h"
 
 #include "analysis/exact_numbers.h"
+#include "analysis/level_margin.h"
 #include "analysis/proposed_value.h"
 #include "plan_window/plan_texts.h"
 
@@ -95,16 +96,14 @@ double Smallest(const std::vector<analysis::ForbiddingProduct>& products)
 }
 
 // A free range's level margin: the smallest rejection of the products that reach the channel
-// in it. The segments split the searched range wherever the products that reach change, so each
-// lies wholly inside or outside a free range, and its middle tells which.
+// in it.
 Cell* FreeLevelCell(const analysis::Plan& plan, const analysis::FreeRange& range)
 {
-    double margin = NoProduct;
-    for (const analysis::PlanSegment& segment : plan.segments) {
-        if (analysis::Holds(range, (segment.from + segment.to) / analysis::Fraction(2)))
-            margin = std::min(margin, Smallest(segment.products));
-    }
-    return new Cell(margin == NoProduct ? QStringLiteral("keiner") : DecibelsText(margin), margin);
+    const analysis::LevelMargin margin = analysis::LevelMarginOf(range, plan.segments);
+    if (!margin.reached)
+        return new Cell(QStringLiteral("keiner"), NoProduct);
+    const double decibels = margin.rejectionDb.value_or(Unknown);
+    return new Cell(DecibelsText(decibels), decibels);
 }
 
 Cell* ForbiddenLevelCell(const analysis::ForbiddenRange& range)

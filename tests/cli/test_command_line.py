@@ -10,6 +10,7 @@ import json
 import os
 import resource
 import shlex
+import shutil
 import signal
 import struct
 import subprocess
@@ -583,10 +584,15 @@ class CommandLine(unittest.TestCase):
             ["--plan", "100.25", "144:146.000000125", "--band", "28:30", "--order", "7",
              "--guard", "0.0125", "--wanted", "2,-1", "--wanted", "f1 + f2"],
             [*PLAN_RECEIVER, "--lo", "low", "--guard", "1E-3"],
+            [*PLAN_LEVELS, "--signal", "f1", "--signal-level", "-2.5", "--threshold", "70"],
+            [*PLAN_RECEIVER, "--spurs", "{folder}/it's a table.csv", "--threshold", "65.5"],
         ]
         for question in questions:
             with self.subTest(" ".join(question)), \
                     tempfile.TemporaryDirectory(prefix="quirnax-cli-") as folder:
+                # A file name that the title must quote for a shell.
+                shutil.copy(SPUR_TABLE, os.path.join(folder, "it's a table.csv"))
+                question = [argument.replace("{folder}", folder) for argument in question]
                 path = os.path.join(folder, "plan.svg")
                 completed = run([*question, "--chart", path], {}, folder)
                 self.assertEqual(completed.returncode, 0, completed.stderr.decode())

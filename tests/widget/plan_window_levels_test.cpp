@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QHeaderView>
@@ -234,6 +235,26 @@ TEST_F(PlanLevelsTest, SelectedCellsCopyAsASpreadsheetTakesThemNotTheRangeTable)
     QTest::keySequence(Grid(), QKeySequence::Copy);
     EXPECT_EQ(QApplication::clipboard()->text(), "62\t68\n74\t75");
     EXPECT_NE(Status(), "Tabelle kopiert.") << "the window's copy of the range table ran";
+}
+
+TEST_F(PlanLevelsTest, ASavedChartsTitleNamesTheTablesFileUntilACellChanges)
+{
+    // The title of a saved SVG, as its document's title.
+    const auto title = [this] {
+        EXPECT_TRUE(window_->SaveChart(Path("plan.svg")));
+        QFile file(Path("plan.svg"));
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+        const QString svg = QString::fromUtf8(file.readAll());
+        const int start = svg.indexOf("<title>") + 7;
+        return svg.mid(start, svg.indexOf("</title>") - start);
+    };
+    ASSERT_TRUE(window_->LoadSpurTable(Example));
+    Find<QLineEdit>("umsetzerSchwelle")->setText("70");
+    EXPECT_TRUE(
+        title().endsWith(" --spurs " + QDir::toNativeSeparators(Example) + " --threshold 70"))
+        << title().toStdString();
+    Grid()->item(2, 3)->setText("62.5");
+    EXPECT_TRUE(title().endsWith(" --spurs FILE --threshold 70")) << title().toStdString();
 }
 
 TEST_F(PlanLevelsTest, TheSavedTableReadsBackTheSame)
