@@ -1,9 +1,6 @@
 #include "command_line/spur_table_file.h"
 
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
-#include <memory>
+#include <QFile>
 #include <optional>
 
 namespace command_line {
@@ -53,16 +50,15 @@ std::string FaultText(const analysis::SpurTableError& error)
 // Reads the whole file into text, or says why it cannot.
 std::optional<std::string> ReadWhole(const std::string& path, std::string& text)
 {
-    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(
-        std::fopen(path.c_str(), "rb"), std::fclose);
-    if (!file)
-        return std::strerror(errno);
-    text.resize(LargestTableBytes + 1);
-    text.resize(std::fread(text.data(), 1, text.size(), file.get()));
-    if (std::ferror(file.get()))
-        return std::strerror(errno);
-    if (text.size() > LargestTableBytes)
+    QFile file(QString::fromStdString(path));
+    if (!file.open(QIODevice::ReadOnly))
+        return file.errorString().toStdString();
+    const QByteArray bytes = file.read(LargestTableBytes + 1);
+    if (file.error() != QFileDevice::NoError)
+        return file.errorString().toStdString();
+    if (static_cast<std::size_t>(bytes.size()) > LargestTableBytes)
         return "larger than " + std::to_string(LargestTableBytes >> 20) + " MiB";
+    text.assign(bytes.constData(), static_cast<std::size_t>(bytes.size()));
     return std::nullopt;
 }
 

@@ -474,7 +474,7 @@ CASES = [
     Case("spur table that does not exist", [*PLAN_LEVELS[:-1], "{folder}/none.csv"], 2,
          err="quirnax: cannot read {folder}/none.csv: No such file or directory\n"),
     Case("spur table that is a folder", [*PLAN_LEVELS[:-1], "{folder}"], 2,
-         err="quirnax: cannot read {folder}: Is a directory\n"),
+         err="quirnax: cannot read {folder}: file to open is a directory\n"),
     Case("threshold without a spur table", [*PLAN_TRANSVERTER, "--threshold", "70"], 2,
          err="quirnax: --threshold needs --spurs FILE\n"),
     Case("signal level without a spur table", [*PLAN_RECEIVER, "--signal-level", "0"], 2,
