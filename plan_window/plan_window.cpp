@@ -292,10 +292,7 @@ void PlanWindow::ShowChart(analysis::SpurChart chart)
     chart_->setAccessibleDescription(ChartDescription(chart));
     const bool levels
         = std::visit([](const auto& question) { return question.levels.has_value(); }, *question_);
-    table_->ShowPlan(chart,
-        analysis::ProposalsOf(
-            std::get<analysis::PlanForms>(analysis::FormsOf(*question_)), chart.plan),
-        levels);
+    table_->ShowPlan(chart, analysis::ProposalsOf(chart.forms, chart.plan), levels);
     chart_->SetChart(std::move(chart));
     ShowCursor();
 }
